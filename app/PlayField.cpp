@@ -1,0 +1,77 @@
+#include "PlayField.h"
+
+#include "SpritePictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+const QColor clSilver(0xC0, 0xC0, 0xC0);
+
+QPixmap drawable(const QImage& picture) {
+    return QPixmap::fromImage(sprite_pictures::withWhiteTransparent(picture));
+}
+} // namespace
+
+PlayField::PlayField(QWidget* parent) : QWidget(parent) {
+    const QPixmap ball = drawable(sprite_pictures::ballPicture());
+    const QPixmap paddle = drawable(sprite_pictures::paddlePicture());
+    sprites_.emplace_back(ball, QPoint(343, 213), designSize, false);
+    sprites_.emplace_back(paddle, QPoint(0, 199), designSize, true);
+    sprites_.emplace_back(paddle, QPoint(716, 196), designSize, false);
+
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setColor(clSilver);
+    resize(designSize);
+}
+
+QColor PlayField::color() const { return palette().color(QPalette::Window); }
+
+void PlayField::setColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    update();
+}
+
+void PlayField::setSpriteLeft(Sprite& sprite, int left) {
+    const QRect before = sprite.rect();
+    if (sprite.setLeft(left, size()))
+        repaintMove(before, sprite.rect());
+}
+
+void PlayField::setSpriteTop(Sprite& sprite, int top) {
+    const QRect before = sprite.rect();
+    if (sprite.setTop(top, size()))
+        repaintMove(before, sprite.rect());
+}
+
+void PlayField::repaintMove(const QRect& before, const QRect& after) {
+    update(before);
+    update(after);
+}
+
+void PlayField::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), color());
+    for (const Sprite& sprite : sprites_)
+        if (sprite.rect().intersects(event->rect()))
+            painter.drawPixmap(sprite.rect().topLeft(), sprite.picture());
+}
+
+void PlayField::resizeEvent(QResizeEvent* event) {
+    for (Sprite& sprite : sprites_)
+        sprite.followFieldSize(size());
+    QWidget::resizeEvent(event);
+}
+
+void PlayField::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    for (const Sprite& sprite : sprites_)
+        if (sprite.rect().contains(at))
+            return;
+    if (onMouseMove_)
+        onMouseMove_(at.y());
+}

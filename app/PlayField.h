@@ -1,0 +1,41 @@
+// The playing field: the main window's client area with its background colour and the three
+// sprites, drawn in creation order (ball, left paddle, right paddle). Only moved sprites repaint.
+#pragma once
+
+#include "Sprite.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class PlayField : public QWidget {
+public:
+    static constexpr QSize designSize{734, 444};
+
+    explicit PlayField(QWidget* parent = nullptr);
+
+    Sprite& m() { return sprites_[0]; }
+    Sprite& p1() { return sprites_[1]; }
+    Sprite& p2() { return sprites_[2]; }
+
+    // Moves a sprite, repainting only where it was and where it is now.
+    void setSpriteLeft(Sprite& sprite, int left);
+    void setSpriteTop(Sprite& sprite, int top);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+
+    // Called with the pointer's Y for each mouse move that is not over a sprite.
+    void setMouseMoveHandler(std::function<void(int y)> handler) { onMouseMove_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void repaintMove(const QRect& before, const QRect& after);
+
+    std::vector<Sprite> sprites_;
+    std::function<void(int)> onMouseMove_;
+};

@@ -1,0 +1,148 @@
+#include "TForm1.h"
+
+#include "FieldGeometry.h"
+#include "GameState.h"
+#include "PlayField.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm6.h"
+#include "X11KeymapSource.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <xcb/xcb.h>
+
+namespace {
+constexpr std::uint32_t controlIntervalMs = 1;
+constexpr std::uint32_t motionIntervalMs = 25;
+constexpr std::uint32_t presentationIntervalMs = 20;
+} // namespace
+
+TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
+    : state_(state), game_(state, *this, keyboard), field_(new PlayField(this)), MainMenu1(menuBar()),
+      T1(controlIntervalMs, false, [] {}, this), T2(motionIntervalMs, false, [] {}, this),
+      T3(motionIntervalMs, false, [] {}, this), T4(presentationIntervalMs, true, [this] { T4Timer(); }, this) {
+    setWindowTitle(QStringLiteral("Мячебой"));
+    setCentralWidget(field_);
+    resize(PlayField::designSize.width(), PlayField::designSize.height() + menuBar()->sizeHint().height());
+    centreOnDesktop();
+    connectMenu();
+    game_.FormCreate();
+}
+
+void TForm1::setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6) {
+    form3_ = &form3;
+    form4_ = &form4;
+    form5_ = &form5;
+    form6_ = &form6;
+}
+
+void TForm1::connectMenu() {
+    connect(MainMenu1.N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(MainMenu1.N3, &QAction::triggered, this, [this] {
+        // The check mark is the game's to set, not the menu's to toggle on its own.
+        MainMenu1.N3->setChecked(pauseChecked_);
+        N3Click();
+    });
+    connect(MainMenu1.N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(MainMenu1.N5, &QAction::triggered, this, [this] { N5Click(); });
+    connect(MainMenu1.N7, &QAction::triggered, this, [this] { N7Click(); });
+    connect(MainMenu1.N8, &QAction::triggered, this, [this] { N8Click(); });
+    connect(MainMenu1.N11, &QAction::triggered, this, [this] { N11Click(); });
+    connect(MainMenu1.N12, &QAction::triggered, this, [this] { N12Click(); });
+}
+
+void TForm1::centreOnDesktop() {
+    const QRect desktop = screen()->geometry();
+    move(desktop.x() + std::max(0, (desktop.width() - outerWidth()) / 2),
+         desktop.y() + std::max(0, (desktop.height() - outerHeight()) / 2));
+}
+
+void TForm1::N7Click() {
+    form3_->showWindow();
+    form3_->Timer1.setEnabled(true);
+}
+
+void TForm1::N8Click() { form4_->showWindow(); }
+void TForm1::N11Click() { form5_->showWindow(); }
+void TForm1::N12Click() { form6_->showWindow(); }
+
+void TForm1::T4Timer() {
+    field_->setSpriteTop(field_->p1(), state_.Paddle1Y);
+    field_->setSpriteTop(field_->p2(), state_.Paddle2Y);
+    field_->setSpriteTop(field_->m(), state_.BallY);
+    field_->setSpriteLeft(field_->m(), state_.BallX);
+}
+
+WindowTimer& TForm1::gameTimer(GameTimer timer) {
+    return const_cast<WindowTimer&>(static_cast<const TForm1*>(this)->gameTimer(timer));
+}
+
+const WindowTimer& TForm1::gameTimer(GameTimer timer) const {
+    switch (timer) {
+    case GameTimer::T1:
+        return T1;
+    case GameTimer::T2:
+        return T2;
+    case GameTimer::T3:
+        break;
+    }
+    return T3;
+}
+
+bool TForm1::timerEnabled(GameTimer timer) const { return gameTimer(timer).enabled(); }
+void TForm1::setTimerEnabled(GameTimer timer, bool enabled) { gameTimer(timer).setEnabled(enabled); }
+std::uint32_t TForm1::timerInterval(GameTimer timer) const { return gameTimer(timer).interval(); }
+void TForm1::setTimerInterval(GameTimer timer, std::uint32_t ms) { gameTimer(timer).setInterval(ms); }
+
+std::int32_t TForm1::outerWidth() const { return field::outerWidthOfClient(field_->width()); }
+std::int32_t TForm1::outerHeight() const { return field::outerHeightOfClient(field_->height()); }
+
+void TForm1::setScoreCaption(ScoreItem item, const std::string& caption) {
+    QAction* scoreItem = item == ScoreItem::N13 ? MainMenu1.N13 : MainMenu1.N14;
+    const QString text = QString::fromStdString(caption);
+    if (scoreItem->text() != text)
+        scoreItem->setText(text);
+}
+
+void TForm1::setPauseChecked(bool checked) {
+    pauseChecked_ = checked;
+    MainMenu1.N3->setChecked(checked);
+}
+
+void TForm1::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    applyBorderStyle();
+}
+
+// A single border fixes the window's size; a maximised window keeps its maximised size and takes
+// the fixed one back when restored.
+void TForm1::applyBorderStyle() {
+    const bool maximised = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    if (borderStyle_ == BorderStyle::Single && !maximised) {
+        setFixedSize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    // Let the window manager see the new size hints at once.
+    if (xcb_connection_t* connection = X11KeymapSource::applicationConnection())
+        xcb_flush(connection);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, [this] { applyBorderStyle(); });
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Ends the message loop without closing the other windows: their close handlers do not run.
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,84 @@
+// The main window: the playing field with its three sprites, the menu with the game commands and
+// the two scores, and the four timers of the game loop.
+#pragma once
+
+#include "Game.h"
+#include "GameWindow.h"
+#include "MainMenu.h"
+#include "WindowTimer.h"
+
+#include <QMainWindow>
+
+struct GameState;
+struct cdkeyboard;
+class PlayField;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+class TForm1 : public QMainWindow, public GameWindow {
+public:
+    TForm1(GameState& state, cdkeyboard& keyboard);
+
+    Game& game() { return game_; }
+    PlayField& field() { return *field_; }
+    // The windows the settings commands show; created after this one.
+    void setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
+
+    // Menu commands and the presentation tick.
+    void N2Click() { game_.New(); }
+    void N3Click() { game_.Pause(); }
+    void N9Click() { game_.End(); }
+    void N5Click() { game_.Exit(); }
+    void N7Click();
+    void N8Click();
+    void N11Click();
+    void N12Click();
+    void T4Timer();
+
+    // GameWindow
+    bool timerEnabled(GameTimer timer) const override;
+    void setTimerEnabled(GameTimer timer, bool enabled) override;
+    std::uint32_t timerInterval(GameTimer timer) const override;
+    void setTimerInterval(GameTimer timer, std::uint32_t milliseconds) override;
+    std::int32_t outerWidth() const override;
+    std::int32_t outerHeight() const override;
+    void setBorderStyle(BorderStyle style) override;
+    void setScoreCaption(ScoreItem item, const std::string& caption) override;
+    bool pauseChecked() const override { return pauseChecked_; }
+    void setPauseChecked(bool checked) override;
+    void closeMainWindow() override { close(); }
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    WindowTimer& gameTimer(GameTimer timer);
+    const WindowTimer& gameTimer(GameTimer timer) const;
+    void applyBorderStyle();
+    void centreOnDesktop();
+    void connectMenu();
+
+    GameState& state_;
+    Game game_;
+    PlayField* field_;
+
+public:
+    MainMenu MainMenu1;
+    WindowTimer T1;
+    WindowTimer T2;
+    WindowTimer T3;
+    WindowTimer T4;
+
+private:
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    bool pauseChecked_ = false;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    TForm5* form5_ = nullptr;
+    TForm6* form6_ = nullptr;
+};

@@ -1,0 +1,64 @@
+// The game's commands, in exactly the order the game's rules give them.
+#include "Game.h"
+
+#include "FieldGeometry.h"
+#include "GameState.h"
+#include "GameWindow.h"
+#include "cdkeyboard.h"
+
+namespace {
+constexpr std::uint32_t motionIntervalAtNewGame = 25;
+constexpr GameTimer gameTimers[] = {GameTimer::T1, GameTimer::T2, GameTimer::T3};
+} // namespace
+
+Game::Game(GameState& state, GameWindow& window, cdkeyboard& keyboard)
+    : state_(state), window_(window), keyboard_(keyboard) {}
+
+void Game::FormCreate() {
+    KeyboardInit(keyboard_);
+    KeyboardDrainBuffer(keyboard_);
+    state_.GameStopped = true;
+}
+
+void Game::New() {
+    setGameTimersEnabled(true);
+    window_.setPauseChecked(false);
+    state_.GameStopped = false;
+    state_.Score1 = 0;
+    state_.Score2 = 0;
+    const std::int32_t w = window_.outerWidth();
+    const std::int32_t h = window_.outerHeight();
+    state_.BallX = field::serveColumn(w);
+    state_.BallY = field::serveRow(h);
+    state_.Paddle1Y = field::paddleStartRow(h);
+    state_.Paddle2Y = field::paddleStartRow(h);
+    state_.BallStep = 1;
+    window_.setTimerInterval(GameTimer::T2, motionIntervalAtNewGame);
+    window_.setTimerInterval(GameTimer::T3, motionIntervalAtNewGame);
+    state_.LeftHitArmed = true;
+    state_.RightHitArmed = true;
+    window_.setBorderStyle(BorderStyle::Single);
+}
+
+void Game::Pause() {
+    if (state_.GameStopped)
+        return;
+    // Each timer is inverted on its own: they are only ever switched together.
+    for (GameTimer timer : gameTimers)
+        window_.setTimerEnabled(timer, !window_.timerEnabled(timer));
+    window_.setPauseChecked(!window_.pauseChecked());
+}
+
+void Game::End() {
+    setGameTimersEnabled(false);
+    window_.setPauseChecked(false);
+    state_.GameStopped = true;
+    window_.setBorderStyle(BorderStyle::Sizeable);
+}
+
+void Game::Exit() { window_.closeMainWindow(); }
+
+void Game::setGameTimersEnabled(bool enabled) {
+    for (GameTimer timer : gameTimers)
+        window_.setTimerEnabled(timer, enabled);
+}

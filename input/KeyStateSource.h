@@ -1,0 +1,14 @@
+// Where a keyboard backend takes its key states from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using KeyStates = std::array<std::uint8_t, 256>;
+
+class KeyStateSource {
+public:
+    virtual ~KeyStateSource() = default;
+    // Fills one byte per scan code, 0x80 while the key is held; false when no state can be read now.
+    virtual bool readKeyStates(KeyStates& states) = 0;
+};

@@ -1,0 +1,24 @@
+// Chooses where the keyboard record's states come from: the X11 key map where the application has
+// an X connection, otherwise the key events of the game's own windows.
+#pragma once
+
+#include "KeyStateSource.h"
+#include "SnapshotInput.h"
+
+#include <memory>
+
+class KeyboardBackend {
+public:
+    // Call once the application object exists.
+    KeyboardBackend();
+    ~KeyboardBackend();
+
+    DirectInputLibrary& library() { return library_; }
+    // False where keys are seen only while a game window has the focus.
+    bool seesKeysOfOtherPrograms() const { return systemWide_; }
+
+private:
+    std::unique_ptr<KeyStateSource> source_;
+    bool systemWide_;
+    SnapshotInputLibrary library_;
+};

@@ -1,0 +1,19 @@
+// Key states of the whole X display, read through Qt's own xcb connection: it sees keys whatever
+// window has the focus and takes nothing from other programs.
+#pragma once
+
+#include "KeyStateSource.h"
+
+struct xcb_connection_t;
+
+class X11KeymapSource : public KeyStateSource {
+public:
+    // The application's X connection, or null where there is none (Wayland, offscreen).
+    static xcb_connection_t* applicationConnection();
+
+    explicit X11KeymapSource(xcb_connection_t* connection) : connection_(connection) {}
+    bool readKeyStates(KeyStates& states) override;
+
+private:
+    xcb_connection_t* connection_;
+};

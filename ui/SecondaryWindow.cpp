@@ -1,0 +1,30 @@
+#include "SecondaryWindow.h"
+
+#include <QCloseEvent>
+
+SecondaryWindow::SecondaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setFont(designFont(11));
+    // Qt writes the application's name into a title left empty; a blank keeps the title bar empty.
+    setWindowTitle(QStringLiteral(" "));
+}
+
+void SecondaryWindow::showWindow() {
+    if (!isVisible()) {
+        FormShow();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+QFont SecondaryWindow::designFont(int pixelSize) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
