@@ -1,0 +1,217 @@
+// The game commands: creation, New, Pause, End, Exit, the three game states and the serve geometry.
+#include "FakeDirectInput.h"
+#include "Game.h"
+#include "GameState.h"
+#include "RecordingGameWindow.h"
+#include "cdkeyboard.h"
+
+#include <QTest>
+
+namespace {
+
+enum class State { Stopped, Running, Paused, Inconsistent };
+
+struct Fixture {
+    FakeDirectInput input;
+    cdkeyboard keyboard{&input};
+    GameState state;
+    RecordingGameWindow window;
+    Game game{state, window, keyboard};
+
+    Fixture() { game.FormCreate(); }
+
+    // The state the window and the game flags show together.
+    State observed() const {
+        const bool timersOn = window.enabled[0];
+        if (window.enabled[1] != timersOn || window.enabled[2] != timersOn)
+            return State::Inconsistent;
+        if (state.GameStopped) {
+            const bool stopped = !timersOn && !window.checked && window.border == BorderStyle::Sizeable;
+            return stopped ? State::Stopped : State::Inconsistent;
+        }
+        if (window.border != BorderStyle::Single)
+            return State::Inconsistent;
+        if (timersOn != window.checked)
+            return timersOn ? State::Running : State::Paused;
+        return State::Inconsistent;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+
+class GameCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultsBeforeCreation() {
+        const GameState state;
+        QCOMPARE(state.PaddleSpeed, 3);
+        QCOMPARE(state.BallStep, 1);
+        QVERIFY(state.LeftHitArmed && state.RightHitArmed);
+        QVERIFY(state.AI1Idle && state.AI2Idle);
+        QCOMPARE(state.Key1Up, 30);
+        QCOMPARE(state.Key1Down, 44);
+        QCOMPARE(state.Key2Up, 200);
+        QCOMPARE(state.Key2Down, 208);
+        QVERIFY(!state.GameStopped);
+        QCOMPARE(state.BallX, 0);
+        QCOMPARE(state.Paddle1Y, 0);
+        QCOMPARE(state.Score1, 0);
+        QVERIFY(!state.AI1Sampled && !state.AI2Sampled);
+        static_assert(sizeof(state.Score1) == 8 && sizeof(state.BallX) == 4 && sizeof(state.BallStep) == 1);
+    }
+
+    void creationOpensAndDrainsTheKeyboardThenStops() {
+        Fixture f;
+        const std::vector<std::string> expected{"DirectInput8Create", "CreateDevice", "SetDataFormat",
+                                                "SetCooperativeLevel", "SetBufferSize", "Acquire", "GetDeviceData"};
+        QCOMPARE(f.input.calls, expected);
+        QVERIFY(f.state.GameStopped);
+        QCOMPARE(f.observed(), State::Stopped);
+    }
+
+    void creationWithoutKeyboardStillStops() {
+        GameState state;
+        RecordingGameWindow window;
+        cdkeyboard keyboard(nullptr);
+        Game game(state, window, keyboard);
+        game.FormCreate();
+        QVERIFY(state.GameStopped);
+        QVERIFY(!keyboard.KeyboardDevice);
+    }
+
+    // Each row: a sequence of commands from creation, and the state it must leave.
+    void stateTable_data() {
+        QTest::addColumn<QString>("commands");
+        QTest::addColumn<State>("expected");
+        QTest::newRow("created") << "" << State::Stopped;
+        QTest::newRow("pause when stopped") << "P" << State::Stopped;
+        QTest::newRow("new") << "N" << State::Running;
+        QTest::newRow("pause") << "NP" << State::Paused;
+        QTest::newRow("resume") << "NPP" << State::Running;
+        QTest::newRow("new while paused") << "NPN" << State::Running;
+        QTest::newRow("end while running") << "NE" << State::Stopped;
+        QTest::newRow("end while paused") << "NPE" << State::Stopped;
+        QTest::newRow("pause after end") << "NPEP" << State::Stopped;
+        QTest::newRow("end when stopped") << "E" << State::Stopped;
+        QTest::newRow("new after end") << "NEN" << State::Running;
+    }
+    void stateTable() {
+        QFETCH(QString, commands);
+        QFETCH(State, expected);
+        Fixture f;
+        for (QChar command : commands) {
+            if (command == u'N')
+                f.game.New();
+            else if (command == u'P')
+                f.game.Pause();
+            else
+                f.game.End();
+        }
+        QCOMPARE(f.observed(), expected);
+    }
+
+    void newServesForTheCurrentSize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("ballX");
+        QTest::addColumn<int>("ballY");
+        QTest::addColumn<int>("paddleY");
+        QTest::newRow("design size") << 742 << 498 << 362 << 219 << 201;
+        QTest::newRow("odd width") << 743 << 498 << 363 << 219 << 201;
+        QTest::newRow("odd height") << 742 << 499 << 362 << 219 << 202;
+        // Division truncates toward zero: -5 / 2 is -2.
+        QTest::newRow("low window") << 742 << 90 << 362 << 15 << -2;
+        QTest::newRow("tiny window") << 10 << 10 << -3 << -25 << -42;
+    }
+    void newServesForTheCurrentSize() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Fixture f;
+        f.window.width = width;
+        f.window.height = height;
+        f.state.Score1 = 7;
+        f.state.Score2 = 9;
+        f.state.BallStep = 12;
+        f.state.LeftHitArmed = false;
+        f.state.RightHitArmed = false;
+        f.window.intervals = {1, 3, 17};
+        f.game.New();
+        QTEST(f.state.BallX, "ballX");
+        QTEST(f.state.BallY, "ballY");
+        QTEST(f.state.Paddle1Y, "paddleY");
+        QTEST(f.state.Paddle2Y, "paddleY");
+        QCOMPARE(f.state.Score1, 0);
+        QCOMPARE(f.state.Score2, 0);
+        QCOMPARE(f.state.BallStep, 1);
+        QCOMPARE(f.window.intervals[1], 25u);
+        QCOMPARE(f.window.intervals[2], 25u);
+        QCOMPARE(f.window.intervals[0], 1u);
+        QVERIFY(f.state.LeftHitArmed && f.state.RightHitArmed);
+    }
+
+    void newKeepsDirectionsSettingsAndAimState() {
+        Fixture f;
+        f.state.BallLeft = true;
+        f.state.BallUp = true;
+        f.state.PaddleSpeed = 40;
+        f.state.AI2Idle = false;
+        f.state.AI2Sampled = true;
+        f.state.AI2TargetY = 123;
+        f.state.AI1Steps = 4;
+        f.game.New();
+        QVERIFY(f.state.BallLeft && f.state.BallUp);
+        QCOMPARE(f.state.PaddleSpeed, 40);
+        QVERIFY(!f.state.AI2Idle && f.state.AI2Sampled);
+        QCOMPARE(f.state.AI2TargetY, 123);
+        QCOMPARE(f.state.AI1Steps, 4);
+        // New leaves the score captions for the next control tick to rewrite.
+        QCOMPARE(f.window.captionN13, std::string("1 игрок"));
+    }
+
+    void endKeepsScoresPositionsAndCaptions() {
+        Fixture f;
+        f.game.New();
+        f.state.Score1 = 5;
+        f.state.Score2 = 11;
+        f.state.BallX = 100;
+        f.state.Paddle2Y = 33;
+        f.state.BallStep = 4;
+        f.window.intervals = {1, 9, 13};
+        f.window.captionN13 = "1 игрок:5";
+        f.window.captionN14 = "2 игрок:11";
+        f.game.End();
+        QCOMPARE(f.state.Score1, 5);
+        QCOMPARE(f.state.Score2, 11);
+        QCOMPARE(f.state.BallX, 100);
+        QCOMPARE(f.state.Paddle2Y, 33);
+        QCOMPARE(f.state.BallStep, 4);
+        QCOMPARE(f.window.intervals[1], 9u);
+        QCOMPARE(f.window.intervals[2], 13u);
+        QCOMPARE(f.window.captionN13, std::string("1 игрок:5"));
+        QCOMPARE(f.window.captionN14, std::string("2 игрок:11"));
+    }
+
+    void pauseChangesNothingButTimersAndMark() {
+        Fixture f;
+        f.game.New();
+        const GameState before = f.state;
+        f.game.Pause();
+        f.game.Pause();
+        QCOMPARE(f.state.BallX, before.BallX);
+        QCOMPARE(f.state.BallY, before.BallY);
+        QCOMPARE(f.state.GameStopped, before.GameStopped);
+        QCOMPARE(f.window.intervals[1], 25u);
+    }
+
+    void exitClosesTheMainWindow() {
+        Fixture f;
+        f.game.Exit();
+        QCOMPARE(f.window.closeRequests, 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(GameCommandsTest)
+#include "test_game_commands.moc"
