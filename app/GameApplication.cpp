@@ -4,11 +4,7 @@
 #include "DisplayCheck.h"
 #include "GameState.h"
 #include "KeyboardBackend.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TForm4.h"
-#include "TForm5.h"
-#include "TForm6.h"
+#include "GameWindows.h"
 #include "cdkeyboard.h"
 
 #include <QApplication>
@@ -34,17 +30,12 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     GameState state;
     KeyboardBackend backend;
     cdkeyboard Keyboard(&backend.library());
-    TForm1 Form1(state, Keyboard);
-    TForm3 Form3;
-    TForm4 Form4;
-    TForm5 Form5;
-    TForm6 Form6;
-    Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
+    GameWindows windows(state, Keyboard);
 
     if (hook) {
-        GameParts parts{state, Keyboard, Form1, Form3, Form4, Form5, Form6};
+        GameParts parts{state, Keyboard, windows};
         hook(parts);
     }
-    Form1.show();
+    windows.Form1.show();
     return QApplication::exec();
 }

@@ -4,22 +4,14 @@
 #include <functional>
 
 struct GameState;
+struct GameWindows;
 struct cdkeyboard;
-class TForm1;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
 
 // Everything start-up made, for a hook to look at.
 struct GameParts {
     GameState& state;
     cdkeyboard& keyboard;
-    TForm1& Form1;
-    TForm3& Form3;
-    TForm4& Form4;
-    TForm5& Form5;
-    TForm6& Form6;
+    GameWindows& windows;
 };
 
 // Runs the game until the main window closes; returns the process's exit code. `hook`, if given,

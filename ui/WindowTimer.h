@@ -18,6 +18,10 @@ public:
     std::uint32_t interval() const { return interval_; }
     void setInterval(std::uint32_t intervalMs);
 
+    // How often it really fires, and the time left to its next tick (-1 when it does not run).
+    int periodMs() const { return timer_.isActive() ? timer_.interval() : 0; }
+    int remainingMs() const { return timer_.remainingTime(); }
+
 private:
     void restart();
 

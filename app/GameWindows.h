@@ -1,0 +1,20 @@
+// The game's five windows, created in order (main window first, the others hidden) and wired.
+#pragma once
+
+#include "TForm1.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm6.h"
+
+struct GameWindows {
+    GameWindows(GameState& state, cdkeyboard& keyboard) : Form1(state, keyboard) {
+        Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
+    }
+
+    TForm1 Form1;
+    TForm3 Form3;
+    TForm4 Form4;
+    TForm5 Form5;
+    TForm6 Form6;
+};
