@@ -1,0 +1,66 @@
+// Launches a probe with fork/execve; the child stamps the monotonic time into a shared page just
+// before exec, so fork and environment set-up do not count towards start-up.
+#include "ProbeProcess.h"
+
+#include "ChildEnvironment.h"
+#include "MonotonicClock.h"
+#include "ReadLine.h"
+
+#include <charconv>
+#include <csignal>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+ProbeProcess::ProbeProcess(const std::string& path, const std::string& display, int stderrFd) {
+    ChildEnvironment environment(display);
+    void* shared =
+        mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::runtime_error("mmap failed");
+    execNs_ = static_cast<long long*>(shared);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(stderrFd, STDERR_FILENO);
+        char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        *execNs_ = bench_clock::monotonicNs();
+        execve(path.c_str(), argv, environment.envp());
+        _exit(127);
+    }
+    close(output[1]);
+    stdoutFd_ = output[0];
+}
+
+ProbeProcess::~ProbeProcess() {
+    if (pid_ > 0)
+        stop();
+    close(stdoutFd_);
+    munmap(execNs_, sizeof(long long));
+}
+
+long long ProbeProcess::waitForFirstPaint(int timeoutMs) {
+    const std::string line = readLine(stdoutFd_, timeoutMs);
+    long long paintNs = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), paintNs);
+    if (line.empty() || error != std::errc() || end != line.data() + line.size())
+        throw std::runtime_error("no first-paint time from pid " + std::to_string(pid_) +
+                                 " (line \"" + line + "\")");
+    return paintNs - *execNs_;
+}
+
+long ProbeProcess::stop() {
+    kill(pid_, SIGTERM);
+    rusage usage{};
+    wait4(pid_, nullptr, 0, &usage);
+    pid_ = -1;
+    return usage.ru_maxrss;
+}

@@ -1,0 +1,29 @@
+// One start of a probe program: launched on a given display, timed from just before exec to the
+// first paint it reports on stdout, then stopped.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+class ProbeProcess {
+  public:
+    // Launches `path` with no arguments on `display`; its stderr goes to `stderrFd`.
+    ProbeProcess(const std::string& path, const std::string& display, int stderrFd);
+    ~ProbeProcess();
+    ProbeProcess(const ProbeProcess&) = delete;
+    ProbeProcess& operator=(const ProbeProcess&) = delete;
+
+    // Waits for the first-paint line; returns nanoseconds from exec to first paint. Throws
+    // std::runtime_error if the program ends or stays silent for `timeoutMs`.
+    long long waitForFirstPaint(int timeoutMs);
+
+    pid_t pid() const { return pid_; }
+
+    // Sends SIGTERM and reaps the process; returns its ru_maxrss in KiB.
+    long stop();
+
+  private:
+    pid_t pid_ = -1;
+    int stdoutFd_ = -1;
+    long long* execNs_ = nullptr; // shared with the child, written just before exec
+};

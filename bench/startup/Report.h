@@ -1,0 +1,10 @@
+// Prints the machine, the figures of the game beside the bare window's, and the targets.
+#pragma once
+
+#include "Measurements.h"
+#include "Options.h"
+
+#include <string>
+
+void printMachine(const std::string& display, const Options& options);
+void printReport(const ProgramFigures& game, const ProgramFigures& bare);

@@ -1,0 +1,68 @@
+// Start-up time, peak memory and idle CPU of the game beside a bare Qt main window, each run under
+// an Xvfb server this program starts for itself.
+#include "ChildLog.h"
+#include "Measurements.h"
+#include "Options.h"
+#include "PrivateXServer.h"
+#include "Report.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+// The probes are built next to this program.
+ProgramFigures figuresFor(const char* name, const char* program) {
+    ProgramFigures figures;
+    figures.name = name;
+    figures.path =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
+    return figures;
+}
+
+void run(const Options& options) {
+    ProgramFigures game = figuresFor("game", "bench_game_probe");
+    ProgramFigures bare = figuresFor("bare", "bench_bare_window");
+    PrivateXServer server("1280x1024x24");
+    const ChildLog log;
+    const RunContext context{server.display(), server.pid(), log.fd()};
+    printMachine(server.display(), options);
+
+    // One start of each first, unrecorded, so both find the file cache equally warm.
+    ProgramFigures warmUp = game;
+    measureStart(warmUp, context);
+    warmUp = bare;
+    measureStart(warmUp, context);
+
+    // Alternating order, so neither program always runs right after the other.
+    for (int i = 0; i < options.starts; ++i) {
+        ProgramFigures& first = i % 2 == 0 ? game : bare;
+        ProgramFigures& second = i % 2 == 0 ? bare : game;
+        measureStart(first, context);
+        measureStart(second, context);
+    }
+    for (int i = 0; i < options.idleRuns; ++i) {
+        ProgramFigures& first = i % 2 == 0 ? game : bare;
+        ProgramFigures& second = i % 2 == 0 ? bare : game;
+        measureIdle(first, context, options.settleSeconds, options.idleSeconds);
+        measureIdle(second, context, options.settleSeconds, options.idleSeconds);
+    }
+    printReport(game, bare);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseOptions(argc, argv);
+    if (!options)
+        return 2;
+    try {
+        run(*options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_startup_cpu: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
