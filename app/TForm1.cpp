@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 #include <xcb/xcb.h>
 
 namespace {
@@ -121,10 +120,9 @@ void TForm1::setBorderStyle(BorderStyle style) {
 }
 
 // A single border fixes the window's size; a maximised window keeps its maximised size and takes
-// the fixed one back when restored.
+// the fixed one back at the size it is restored to.
 void TForm1::applyBorderStyle() {
-    const bool maximised = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    if (borderStyle_ == BorderStyle::Single && !maximised) {
+    if (borderStyle_ == BorderStyle::Single && !maximised()) {
         setFixedSize(size());
     } else {
         setMinimumSize(0, 0);
@@ -135,10 +133,20 @@ void TForm1::applyBorderStyle() {
         xcb_flush(connection);
 }
 
+bool TForm1::maximised() const { return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
+
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange)
-        QTimer::singleShot(0, this, [this] { applyBorderStyle(); });
+        applyBorderStyle();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    // The size a window is restored to arrives after its change of state.
+    const bool fixedElsewhere = minimumSize() != size() || maximumSize() != size();
+    if (borderStyle_ == BorderStyle::Single && !maximised() && fixedElsewhere)
+        applyBorderStyle();
+    QMainWindow::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

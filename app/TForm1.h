@@ -55,11 +55,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     WindowTimer& gameTimer(GameTimer timer);
     const WindowTimer& gameTimer(GameTimer timer) const;
     void applyBorderStyle();
+    bool maximised() const;
     void centreOnDesktop();
     void connectMenu();
 
