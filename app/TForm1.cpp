@@ -23,14 +23,17 @@ constexpr std::uint32_t presentationIntervalMs = 20;
 } // namespace
 
 TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
-    : state_(state), game_(state, *this, keyboard), field_(new PlayField(this)), MainMenu1(menuBar()),
-      T1(controlIntervalMs, false, [] {}, this), T2(motionIntervalMs, false, [] {}, this),
-      T3(motionIntervalMs, false, [] {}, this), T4(presentationIntervalMs, true, [this] { T4Timer(); }, this) {
+    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)), MainMenu1(menuBar()),
+      T1(controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
+      T2(motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
+      T3(motionIntervalMs, false, [this] { game_.T3Timer(); }, this),
+      T4(presentationIntervalMs, true, [this] { T4Timer(); }, this) {
     setWindowTitle(QStringLiteral("Мячебой"));
     setCentralWidget(field_);
     resize(PlayField::designSize.width(), PlayField::designSize.height() + menuBar()->sizeHint().height());
     centreOnDesktop();
     connectMenu();
+    field_->setMouseMoveHandler([this](int y) { game_.FormMouseMove(y); });
     game_.FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameWindow.h"
 #include "MainMenu.h"
+#include "Random.h"
 #include "WindowTimer.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ private:
     void connectMenu();
 
     GameState& state_;
+    ClockSeededRandom random_;
     Game game_;
     PlayField* field_;
 

@@ -11,8 +11,9 @@ constexpr std::uint32_t motionIntervalAtNewGame = 25;
 constexpr GameTimer gameTimers[] = {GameTimer::T1, GameTimer::T2, GameTimer::T3};
 } // namespace
 
-Game::Game(GameState& state, GameWindow& window, cdkeyboard& keyboard)
-    : state_(state), window_(window), keyboard_(keyboard) {}
+Game::Game(GameState& state, GameWindow& window, cdkeyboard& keyboard, Random& random)
+    : state_(state), window_(window), keyboard_(keyboard), players_(state, window),
+      ball_(state, window, random, players_), paddles_(state, window, keyboard, players_) {}
 
 void Game::FormCreate() {
     KeyboardInit(keyboard_);

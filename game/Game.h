@@ -1,13 +1,19 @@
-// The game's commands: creation, New, Pause, End and Exit, working on the state and the main window.
+// The game: its commands (creation, New, Pause, End, Exit) and the handlers of its timer ticks and
+// mouse moves, working on the state, the main window and the keyboard record.
 #pragma once
+
+#include "BallMotion.h"
+#include "ComputerPlayers.h"
+#include "PaddleControl.h"
 
 struct GameState;
 struct cdkeyboard;
 class GameWindow;
+class Random;
 
 class Game {
 public:
-    Game(GameState& state, GameWindow& window, cdkeyboard& keyboard);
+    Game(GameState& state, GameWindow& window, cdkeyboard& keyboard, Random& random);
 
     GameState& state() { return state_; }
     cdkeyboard& keyboard() { return keyboard_; }
@@ -19,10 +25,18 @@ public:
     void End();
     void Exit();
 
+    void T1Timer() { paddles_.T1Timer(); }
+    void T2Timer() { ball_.T2Timer(); }
+    void T3Timer() { ball_.T3Timer(); }
+    void FormMouseMove(std::int32_t y) { paddles_.FormMouseMove(y); }
+
 private:
     void setGameTimersEnabled(bool enabled);
 
     GameState& state_;
     GameWindow& window_;
     cdkeyboard& keyboard_;
+    ComputerPlayers players_;
+    BallMotion ball_;
+    PaddleControl paddles_;
 };

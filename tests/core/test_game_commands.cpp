@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameState.h"
 #include "RecordingGameWindow.h"
+#include "ScriptedRandom.h"
 #include "cdkeyboard.h"
 
 #include <QTest>
@@ -16,7 +17,8 @@ struct Fixture {
     cdkeyboard keyboard{&input};
     GameState state;
     RecordingGameWindow window;
-    Game game{state, window, keyboard};
+    ScriptedRandom random;
+    Game game{state, window, keyboard, random};
 
     Fixture() { game.FormCreate(); }
 
@@ -76,7 +78,8 @@ private slots:
         GameState state;
         RecordingGameWindow window;
         cdkeyboard keyboard(nullptr);
-        Game game(state, window, keyboard);
+        ScriptedRandom random;
+        Game game(state, window, keyboard, random);
         game.FormCreate();
         QVERIFY(state.GameStopped);
         QVERIFY(!keyboard.KeyboardDevice);

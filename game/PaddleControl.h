@@ -1,0 +1,26 @@
+// The paddles: the control tick (keys or computer player, keeping paddles in the field, the score
+// captions) and the mouse rule.
+#pragma once
+
+#include "ComputerPlayers.h"
+
+struct cdkeyboard;
+class GameWindow;
+
+class PaddleControl {
+public:
+    PaddleControl(GameState& state, GameWindow& window, cdkeyboard& keyboard, ComputerPlayers& players)
+        : state_(state), window_(window), keyboard_(keyboard), players_(players) {}
+
+    void T1Timer();
+    // A mouse move over the field at client row y.
+    void FormMouseMove(std::int32_t y);
+
+private:
+    void driveSide(Side side);
+
+    GameState& state_;
+    GameWindow& window_;
+    cdkeyboard& keyboard_;
+    ComputerPlayers& players_;
+};
