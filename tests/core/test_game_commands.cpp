@@ -1,10 +1,7 @@
 // The game commands: creation, New, Pause, End, Exit, the three game states and the serve geometry.
 #include "FakeDirectInput.h"
-#include "Game.h"
-#include "GameState.h"
-#include "RecordingGameWindow.h"
 #include "ScriptedRandom.h"
-#include "cdkeyboard.h"
+#include "SimulatedGame.h"
 
 #include <QTest>
 
@@ -14,26 +11,25 @@ enum class State { Stopped, Running, Paused, Inconsistent };
 
 struct Fixture {
     FakeDirectInput input;
-    cdkeyboard keyboard{&input};
-    GameState state;
-    RecordingGameWindow window;
     ScriptedRandom random;
-    Game game{state, window, keyboard, random};
-
-    Fixture() { game.FormCreate(); }
+    SimulatedGame sim{&input, &random};
+    GameState& state = sim.state;
+    VirtualClockWindow& window = sim.window;
+    Game& game = sim.game;
 
     // The state the window and the game flags show together.
     State observed() const {
-        const bool timersOn = window.enabled[0];
-        if (window.enabled[1] != timersOn || window.enabled[2] != timersOn)
+        const bool timersOn = window.timerEnabled(GameTimer::T1);
+        if (window.timerEnabled(GameTimer::T2) != timersOn || window.timerEnabled(GameTimer::T3) != timersOn)
             return State::Inconsistent;
+        const bool checked = window.pauseChecked();
         if (state.GameStopped) {
-            const bool stopped = !timersOn && !window.checked && window.border == BorderStyle::Sizeable;
+            const bool stopped = !timersOn && !checked && window.borderStyle() == BorderStyle::Sizeable;
             return stopped ? State::Stopped : State::Inconsistent;
         }
-        if (window.border != BorderStyle::Single)
+        if (window.borderStyle() != BorderStyle::Single)
             return State::Inconsistent;
-        if (timersOn != window.checked)
+        if (timersOn != checked)
             return timersOn ? State::Running : State::Paused;
         return State::Inconsistent;
     }
@@ -75,14 +71,9 @@ private slots:
     }
 
     void creationWithoutKeyboardStillStops() {
-        GameState state;
-        RecordingGameWindow window;
-        cdkeyboard keyboard(nullptr);
-        ScriptedRandom random;
-        Game game(state, window, keyboard, random);
-        game.FormCreate();
-        QVERIFY(state.GameStopped);
-        QVERIFY(!keyboard.KeyboardDevice);
+        SimulatedGame sim(nullptr);
+        QVERIFY(sim.state.GameStopped);
+        QVERIFY(!sim.keyboard.KeyboardDevice);
     }
 
     // Each row: a sequence of commands from creation, and the state it must leave.
@@ -133,14 +124,14 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         Fixture f;
-        f.window.width = width;
-        f.window.height = height;
+        f.window.resize(width, height);
         f.state.Score1 = 7;
         f.state.Score2 = 9;
         f.state.BallStep = 12;
         f.state.LeftHitArmed = false;
         f.state.RightHitArmed = false;
-        f.window.intervals = {1, 3, 17};
+        f.window.setTimerInterval(GameTimer::T2, 3);
+        f.window.setTimerInterval(GameTimer::T3, 17);
         f.game.New();
         QTEST(f.state.BallX, "ballX");
         QTEST(f.state.BallY, "ballY");
@@ -149,9 +140,9 @@ private slots:
         QCOMPARE(f.state.Score1, 0);
         QCOMPARE(f.state.Score2, 0);
         QCOMPARE(f.state.BallStep, 1);
-        QCOMPARE(f.window.intervals[1], 25u);
-        QCOMPARE(f.window.intervals[2], 25u);
-        QCOMPARE(f.window.intervals[0], 1u);
+        QCOMPARE(f.window.timerInterval(GameTimer::T2), 25u);
+        QCOMPARE(f.window.timerInterval(GameTimer::T3), 25u);
+        QCOMPARE(f.window.timerInterval(GameTimer::T1), 1u);
         QVERIFY(f.state.LeftHitArmed && f.state.RightHitArmed);
     }
 
@@ -171,7 +162,7 @@ private slots:
         QCOMPARE(f.state.AI2TargetY, 123);
         QCOMPARE(f.state.AI1Steps, 4);
         // New leaves the score captions for the next control tick to rewrite.
-        QCOMPARE(f.window.captionN13, std::string("1 игрок"));
+        QCOMPARE(f.window.scoreCaption(ScoreItem::N13), std::string("1 игрок"));
     }
 
     void endKeepsScoresPositionsAndCaptions() {
@@ -182,19 +173,20 @@ private slots:
         f.state.BallX = 100;
         f.state.Paddle2Y = 33;
         f.state.BallStep = 4;
-        f.window.intervals = {1, 9, 13};
-        f.window.captionN13 = "1 игрок:5";
-        f.window.captionN14 = "2 игрок:11";
+        f.window.setTimerInterval(GameTimer::T2, 9);
+        f.window.setTimerInterval(GameTimer::T3, 13);
+        f.window.setScoreCaption(ScoreItem::N13, "1 игрок:5");
+        f.window.setScoreCaption(ScoreItem::N14, "2 игрок:11");
         f.game.End();
         QCOMPARE(f.state.Score1, 5);
         QCOMPARE(f.state.Score2, 11);
         QCOMPARE(f.state.BallX, 100);
         QCOMPARE(f.state.Paddle2Y, 33);
         QCOMPARE(f.state.BallStep, 4);
-        QCOMPARE(f.window.intervals[1], 9u);
-        QCOMPARE(f.window.intervals[2], 13u);
-        QCOMPARE(f.window.captionN13, std::string("1 игрок:5"));
-        QCOMPARE(f.window.captionN14, std::string("2 игрок:11"));
+        QCOMPARE(f.window.timerInterval(GameTimer::T2), 9u);
+        QCOMPARE(f.window.timerInterval(GameTimer::T3), 13u);
+        QCOMPARE(f.window.scoreCaption(ScoreItem::N13), std::string("1 игрок:5"));
+        QCOMPARE(f.window.scoreCaption(ScoreItem::N14), std::string("2 игрок:11"));
     }
 
     void pauseChangesNothingButTimersAndMark() {
@@ -206,13 +198,13 @@ private slots:
         QCOMPARE(f.state.BallX, before.BallX);
         QCOMPARE(f.state.BallY, before.BallY);
         QCOMPARE(f.state.GameStopped, before.GameStopped);
-        QCOMPARE(f.window.intervals[1], 25u);
+        QCOMPARE(f.window.timerInterval(GameTimer::T2), 25u);
     }
 
     void exitClosesTheMainWindow() {
         Fixture f;
         f.game.Exit();
-        QCOMPARE(f.window.closeRequests, 1);
+        QVERIFY(f.window.closed());
     }
 };
 

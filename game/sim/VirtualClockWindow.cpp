@@ -1,0 +1,65 @@
+#include "VirtualClockWindow.h"
+
+#include "TimerRules.h"
+
+void VirtualClockWindow::restart(Timer& timer) {
+    timer.due = now_ + timer_rules::effectivePeriodMs(timer.interval);
+}
+
+void VirtualClockWindow::setTimerEnabled(GameTimer which, bool enabled) {
+    Timer& timer = timers_[index(which)];
+    if (timer.enabled == enabled)
+        return;
+    timer.enabled = enabled;
+    restart(timer);
+}
+
+void VirtualClockWindow::setTimerInterval(GameTimer which, std::uint32_t milliseconds) {
+    Timer& timer = timers_[index(which)];
+    if (timer.interval == milliseconds)
+        return;
+    timer.interval = milliseconds;
+    restart(timer);
+}
+
+void VirtualClockWindow::setScoreCaption(ScoreItem item, const std::string& caption) {
+    std::string& shown = captions_[static_cast<std::size_t>(item)];
+    if (shown == caption)
+        return;
+    shown = caption;
+    ++captionWrites_;
+}
+
+VirtualClockWindow::Timer* VirtualClockWindow::nextDue() {
+    Timer* next = nullptr;
+    for (Timer& timer : timers_)
+        if (timer.enabled && timer_rules::effectivePeriodMs(timer.interval) != 0 && (!next || timer.due < next->due))
+            next = &timer;
+    return next;
+}
+
+void VirtualClockWindow::fire(Timer& timer) {
+    const auto which = static_cast<GameTimer>(&timer - timers_.data());
+    now_ = timer.due;
+    // The next tick is counted from this one, before the handler may change the interval.
+    timer.due += timer_rules::effectivePeriodMs(timer.interval);
+    if (onTick_)
+        onTick_(which);
+    if (afterTick_)
+        afterTick_(which);
+}
+
+void VirtualClockWindow::advance(std::uint64_t milliseconds) {
+    const std::uint64_t end = now_ + milliseconds;
+    for (Timer* timer = nextDue(); timer && timer->due <= end; timer = nextDue())
+        fire(*timer);
+    now_ = end;
+}
+
+bool VirtualClockWindow::step() {
+    Timer* timer = nextDue();
+    if (!timer)
+        return false;
+    fire(*timer);
+    return true;
+}

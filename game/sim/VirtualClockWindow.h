@@ -1,0 +1,73 @@
+// A main window on simulated time: runs the game's three timers with the timer service's rules
+// (nothing faster than 10 ms, an unchanged interval or a repeated enable keeps the pending tick), so
+// that "advance two seconds" gives exactly the ticks the real game would get, with nothing drawn.
+#pragma once
+
+#include "GameWindow.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class VirtualClockWindow : public GameWindow {
+public:
+    using TickHandler = std::function<void(GameTimer)>;
+
+    VirtualClockWindow(std::int32_t width = 742, std::int32_t height = 498) : width_(width), height_(height) {}
+
+    // Runs on every tick: normally the game's own handler for that timer.
+    void setTickHandler(TickHandler handler) { onTick_ = std::move(handler); }
+    // Runs after every tick, for checks.
+    void setAfterTick(TickHandler check) { afterTick_ = std::move(check); }
+
+    // Moves the clock forward, firing every tick that falls due, in time order.
+    void advance(std::uint64_t milliseconds);
+    // Fires the next tick that falls due, however far away; false when no timer runs.
+    bool step();
+    std::uint64_t now() const { return now_; }
+
+    void resize(std::int32_t width, std::int32_t height) {
+        width_ = width;
+        height_ = height;
+    }
+    BorderStyle borderStyle() const { return border_; }
+    const std::string& scoreCaption(ScoreItem item) const { return captions_[static_cast<std::size_t>(item)]; }
+    int captionWrites() const { return captionWrites_; }
+    bool closed() const { return closed_; }
+
+    bool timerEnabled(GameTimer timer) const override { return timers_[index(timer)].enabled; }
+    void setTimerEnabled(GameTimer timer, bool enabled) override;
+    std::uint32_t timerInterval(GameTimer timer) const override { return timers_[index(timer)].interval; }
+    void setTimerInterval(GameTimer timer, std::uint32_t milliseconds) override;
+    std::int32_t outerWidth() const override { return width_; }
+    std::int32_t outerHeight() const override { return height_; }
+    void setBorderStyle(BorderStyle style) override { border_ = style; }
+    void setScoreCaption(ScoreItem item, const std::string& caption) override;
+    bool pauseChecked() const override { return pauseChecked_; }
+    void setPauseChecked(bool checked) override { pauseChecked_ = checked; }
+    void closeMainWindow() override { closed_ = true; }
+
+private:
+    struct Timer {
+        std::uint32_t interval;
+        bool enabled = false;
+        std::uint64_t due = 0;
+    };
+    static std::size_t index(GameTimer timer) { return static_cast<std::size_t>(timer); }
+    void restart(Timer& timer);
+    // The timer that falls due first (the lowest-numbered on a tie); null when none runs.
+    Timer* nextDue();
+    void fire(Timer& timer);
+
+    std::array<Timer, 3> timers_{Timer{1}, Timer{25}, Timer{25}};
+    std::uint64_t now_ = 0;
+    std::int32_t width_;
+    std::int32_t height_;
+    BorderStyle border_ = BorderStyle::Sizeable;
+    std::array<std::string, 2> captions_{"1 игрок", "2 игрок"};
+    int captionWrites_ = 0;
+    bool pauseChecked_ = false;
+    bool closed_ = false;
+    TickHandler onTick_;
+    TickHandler afterTick_;
+};

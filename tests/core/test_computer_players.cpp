@@ -1,0 +1,166 @@
+// The computer players: prediction, weak bursts and re-aiming, medium and hard following.
+#include "RulesFixture.h"
+
+#include <QTest>
+
+class ComputerPlayersTest : public QObject {
+    Q_OBJECT
+
+    // Two samples taken by horizontal ticks of step 1 toward the side.
+    static void twoSamples(RulesFixture& f, bool left, QPoint first, QPoint second) {
+        f.s.BallStep = 0; // the move keeps the positions set here
+        f.s.BallLeft = left;
+        for (QPoint at : {first, second}) {
+            f.s.BallX = at.x();
+            f.s.BallY = at.y();
+            f.game.T3Timer();
+        }
+    }
+
+private slots:
+    void predictions_data() {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<int>("target");
+        // -101 / -2 = 50.5, + 100 = 150.5: halves go to the even neighbour.
+        QTest::newRow("left, half to even") << true << QPoint(101, 100) << QPoint(99, 101) << 150;
+        QTest::newRow("left, 151.5 to 152") << true << QPoint(103, 100) << QPoint(101, 101) << 152;
+        QTest::newRow("left, straight") << true << QPoint(300, 200) << QPoint(290, 200) << 200;
+        // (742 - 403) * 3 / -3 + 197: above the field.
+        QTest::newRow("right at W 742") << false << QPoint(400, 200) << QPoint(403, 197) << -142;
+        QTest::newRow("right, below the field") << false << QPoint(400, 200) << QPoint(410, 210) << 542;
+    }
+    void predictions() {
+        QFETCH(bool, left);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        RulesFixture f;
+        f.s.Paddle1Y = f.s.Paddle2Y = -1000; // no return
+        twoSamples(f, left, first, second);
+        const SideState side = sideState(f.s, left ? Side::Left : Side::Right);
+        QVERIFY(!side.AIIdle && side.AISampled);
+        QCOMPARE(side.AISteps, 0);
+        QTEST(side.AITargetY, "target");
+    }
+
+    void equalSamplesKeepTheTarget() {
+        RulesFixture f;
+        f.s.AI1TargetY = 77;
+        f.s.AI1Steps = 5;
+        twoSamples(f, true, QPoint(300, 100), QPoint(300, 150));
+        QCOMPARE(f.s.AI1TargetY, 77);
+        QVERIFY(!f.s.AI1Idle);
+        QCOMPARE(f.s.AI1Steps, 0);
+    }
+
+    // A weak player steers 11 control ticks per aim, only while the ball comes its way.
+    void weakPlayerSteersInBursts() {
+        RulesFixture f;
+        f.s.AI1Enabled = true;
+        f.s.AI1Level = 0;
+        f.s.PaddleSpeed = 2;
+        f.s.Paddle1Y = 300;
+        f.s.BallLeft = true;
+        f.s.AI1Idle = false;
+        f.s.AI1Sampled = true;
+        f.s.AI1TargetY = 100;
+        f.s.AI1Steps = 0;
+        for (int tick = 0; tick < 11; ++tick)
+            f.game.T1Timer();
+        QCOMPARE(f.s.Paddle1Y, 300 - 22);
+        QVERIFY(f.s.AI1Idle);
+        QCOMPARE(f.s.AI1Steps, 10);
+        f.game.T1Timer();
+        QCOMPARE(f.s.Paddle1Y, 278);
+
+        // Re-aim: the next horizontal tick toward it keeps the first sample.
+        f.s.AI1X1 = 400;
+        f.s.AI1Y1 = 100;
+        f.s.BallStep = 0;
+        f.s.BallX = 200;
+        f.s.BallY = 150;
+        f.s.Paddle1Y = 278;
+        f.game.T3Timer();
+        QCOMPARE(f.s.AI1X1, 400);
+        QCOMPARE(f.s.AI1X2, 200);
+        QCOMPARE(f.s.AI1TargetY, 200);
+        QVERIFY(!f.s.AI1Idle);
+        QCOMPARE(f.s.AI1Steps, 0);
+
+        // Ball flying away: no steering, no counting.
+        f.s.BallLeft = false;
+        f.game.T1Timer();
+        QCOMPARE(f.s.Paddle1Y, 278);
+        QCOMPARE(f.s.AI1Steps, 0);
+    }
+
+    void aimStateCarriesIntoTheNextGame() {
+        RulesFixture f;
+        f.s.AI2Idle = false;
+        f.s.AI2Sampled = true;
+        f.s.AI2TargetY = 55;
+        f.s.AI2Steps = 4;
+        f.game.End();
+        f.game.New();
+        QVERIFY(!f.s.AI2Idle && f.s.AI2Sampled);
+        QCOMPARE(f.s.AI2TargetY, 55);
+        QCOMPARE(f.s.AI2Steps, 4);
+    }
+
+    // Medium follows the ball's height and settles in a band: P - s above, P + s below, else still.
+    void mediumFollowsTheBall_data() {
+        QTest::addColumn<int>("paddle");
+        QTest::addColumn<int>("ballY");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside the band") << 100 << 105 << 100;
+        QTest::newRow("band top V - 19") << 86 << 105 << 86;
+        QTest::newRow("band bottom V + s - 1") << 107 << 105 << 107;
+        QTest::newRow("above V + s: rises") << 108 << 105 << 105;
+        QTest::newRow("below V - 20: sinks") << 85 << 105 << 88;
+    }
+    void mediumFollowsTheBall() {
+        QFETCH(int, paddle);
+        QFETCH(int, ballY);
+        RulesFixture f;
+        f.s.AI2Enabled = true;
+        f.s.AI2Level = 1;
+        f.s.Paddle2Y = paddle;
+        f.s.BallY = ballY;
+        f.game.T1Timer();
+        QTEST(f.s.Paddle2Y, "expected");
+    }
+
+    void hardStandsAtTheBall_data() {
+        QTest::addColumn<int>("ballY");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("middle") << 250 << 230;
+        QTest::newRow("near the top: clamped") << 10 << 0;
+        QTest::newRow("near the bottom: clamped") << 440 << 403;
+    }
+    void hardStandsAtTheBall() {
+        QFETCH(int, ballY);
+        RulesFixture f;
+        f.s.AI1Enabled = true;
+        f.s.AI1Level = 2;
+        f.s.PaddleSpeed = 1;
+        f.s.BallY = ballY;
+        f.game.T1Timer();
+        QTEST(f.s.Paddle1Y, "expected");
+    }
+
+    void levelThreeMovesNothing() {
+        RulesFixture f;
+        f.s.AI1Enabled = f.s.AI2Enabled = true;
+        f.s.AI1Level = 3;
+        f.s.AI2Level = 200;
+        f.s.Paddle1Y = 50;
+        f.s.Paddle2Y = 500;
+        f.game.T1Timer();
+        QCOMPARE(f.s.Paddle1Y, 50);
+        QCOMPARE(f.s.Paddle2Y, 403);
+    }
+};
+
+QTEST_APPLESS_MAIN(ComputerPlayersTest)
+#include "test_computer_players.moc"
