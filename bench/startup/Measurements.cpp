@@ -19,7 +19,7 @@ double mib(long kib) {
 } // namespace
 
 void measureStart(ProgramFigures& program, const RunContext& context) {
-    ProbeProcess probe(program.path, context.display, context.stderrFd);
+    ProbeProcess probe(program.path, program.arguments, context.display, context.stderrFd);
     const long long startupNs = probe.waitForFirstPaint(firstPaintTimeoutMs);
     program.startupMs.push_back(static_cast<double>(startupNs) / 1e6);
     program.peakAtPaintMiB.push_back(mib(proc_readings::peakResidentKiB(probe.pid())));
@@ -28,19 +28,22 @@ void measureStart(ProgramFigures& program, const RunContext& context) {
 
 void measureIdle(ProgramFigures& program, const RunContext& context, int settleSeconds,
                  int idleSeconds) {
-    ProbeProcess probe(program.path, context.display, context.stderrFd);
+    ProbeProcess probe(program.path, program.arguments, context.display, context.stderrFd);
     probe.waitForFirstPaint(firstPaintTimeoutMs);
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
 
     const double cpuBefore = proc_readings::cpuSeconds(probe.pid());
+    const double scheduledBefore = proc_readings::scheduledSeconds(probe.pid());
     const double serverBefore = proc_readings::cpuSeconds(context.serverPid);
     const long long wallBefore = bench_clock::monotonicNs();
     std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
     const double cpuAfter = proc_readings::cpuSeconds(probe.pid());
+    const double scheduledAfter = proc_readings::scheduledSeconds(probe.pid());
     const double serverAfter = proc_readings::cpuSeconds(context.serverPid);
     const double wallSeconds = static_cast<double>(bench_clock::monotonicNs() - wallBefore) / 1e9;
 
     program.idleCpuPercent.push_back((cpuAfter - cpuBefore) / wallSeconds * 100);
+    program.idleScheduledPercent.push_back((scheduledAfter - scheduledBefore) / wallSeconds * 100);
     program.serverCpuPercent.push_back((serverAfter - serverBefore) / wallSeconds * 100);
     program.peakAfterIdleMiB.push_back(mib(proc_readings::peakResidentKiB(probe.pid())));
     program.maxRssAfterIdleMiB.push_back(mib(probe.stop()));

@@ -7,12 +7,14 @@
 struct ProgramFigures {
     std::string name;
     std::string path;
-    std::vector<double> startupMs;          // exec to first paint
-    std::vector<double> peakAtPaintMiB;     // VmHWM right after the first paint
-    std::vector<double> idleCpuPercent;     // utime+stime over the idle span, % of one core
-    std::vector<double> serverCpuPercent;   // Xvfb's utime+stime over the same span
-    std::vector<double> peakAfterIdleMiB;   // VmHWM just before the process is stopped
-    std::vector<double> maxRssAfterIdleMiB; // ru_maxrss once reaped
+    std::vector<std::string> arguments;
+    std::vector<double> startupMs;            // exec to first paint
+    std::vector<double> peakAtPaintMiB;       // VmHWM right after the first paint
+    std::vector<double> idleCpuPercent;       // utime+stime over the idle span, % of one core
+    std::vector<double> idleScheduledPercent; // the same from the threads' schedstat
+    std::vector<double> serverCpuPercent;     // Xvfb's utime+stime over the same span
+    std::vector<double> peakAfterIdleMiB;     // VmHWM just before the process is stopped
+    std::vector<double> maxRssAfterIdleMiB;   // ru_maxrss once reaped
 };
 
 struct RunContext {

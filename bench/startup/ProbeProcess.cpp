@@ -15,8 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ProbeProcess::ProbeProcess(const std::string& path, const std::string& display, int stderrFd) {
+ProbeProcess::ProbeProcess(const std::string& path, const std::vector<std::string>& arguments,
+                           const std::string& display, int stderrFd) {
     ChildEnvironment environment(display);
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     void* shared =
         mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
@@ -31,9 +36,8 @@ ProbeProcess::ProbeProcess(const std::string& path, const std::string& display, 
     if (pid_ == 0) {
         dup2(output[1], STDOUT_FILENO);
         dup2(stderrFd, STDERR_FILENO);
-        char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
         *execNs_ = bench_clock::monotonicNs();
-        execve(path.c_str(), argv, environment.envp());
+        execve(path.c_str(), argv.data(), environment.envp());
         _exit(127);
     }
     close(output[1]);

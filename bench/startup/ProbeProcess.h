@@ -4,11 +4,13 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 class ProbeProcess {
   public:
-    // Launches `path` with no arguments on `display`; its stderr goes to `stderrFd`.
-    ProbeProcess(const std::string& path, const std::string& display, int stderrFd);
+    // Launches `path` with `arguments` on `display`; its stderr goes to `stderrFd`.
+    ProbeProcess(const std::string& path, const std::vector<std::string>& arguments,
+                 const std::string& display, int stderrFd);
     ~ProbeProcess();
     ProbeProcess(const ProbeProcess&) = delete;
     ProbeProcess& operator=(const ProbeProcess&) = delete;

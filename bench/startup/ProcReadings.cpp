@@ -1,6 +1,7 @@
 // Parses /proc/<pid>/status and /proc/<pid>/stat.
 #include "ProcReadings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,6 +36,19 @@ double cpuSeconds(pid_t pid) {
     if (!(fields >> utime >> stime))
         return -1;
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double scheduledSeconds(pid_t pid) {
+    long long totalNs = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpuNs = 0;
+        if (schedstat >> onCpuNs)
+            totalNs += onCpuNs;
+    }
+    return static_cast<double>(totalNs) / 1e9;
 }
 
 } // namespace proc_readings

@@ -69,7 +69,8 @@ void printMachine(const std::string& display, const Options& options) {
     std::fflush(stdout);
 }
 
-void printReport(const ProgramFigures& game, const ProgramFigures& bare) {
+void printReport(const ProgramFigures& game, const ProgramFigures& bare,
+                 const ProgramFigures& ticking) {
     std::printf("%-42s %10s %10s %10s\n", "", game.name.c_str(), bare.name.c_str(), "ratio");
     row("start-up median (ms)", median(game.startupMs), median(bare.startupMs));
     row("start-up p90 (ms)", nearestRank(game.startupMs, 90), nearestRank(bare.startupMs, 90));
@@ -86,6 +87,8 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare) {
             median(bare.idleCpuPercent));
         row("idle CPU, max (% of one core)", largest(game.idleCpuPercent),
             largest(bare.idleCpuPercent));
+        row("idle CPU by schedstat, median (%)", median(game.idleScheduledPercent),
+            median(bare.idleScheduledPercent));
         row("Xvfb CPU meanwhile, median (% of one core)", median(game.serverCpuPercent),
             median(bare.serverCpuPercent));
     }
@@ -95,6 +98,14 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare) {
     if (!game.idleCpuPercent.empty()) {
         samples("idle CPU samples, game (%):", game.idleCpuPercent);
         samples("idle CPU samples, bare (%):", bare.idleCpuPercent);
+        samples("idle CPU by schedstat, game (%):", game.idleScheduledPercent);
+        samples("idle CPU by schedstat, bare (%):", bare.idleScheduledPercent);
+        std::printf("\nbare window + empty 20 ms timer, idle CPU (%% of one core): median %.2f, "
+                    "max %.2f; by schedstat median %.2f; Xvfb meanwhile %.2f\n",
+                    median(ticking.idleCpuPercent), largest(ticking.idleCpuPercent),
+                    median(ticking.idleScheduledPercent), median(ticking.serverCpuPercent));
+        samples("idle CPU samples, bare+tick (%):", ticking.idleCpuPercent);
+        samples("idle CPU by schedstat, bare+tick (%):", ticking.idleScheduledPercent);
     }
 
     std::printf("\ntargets:\n");

@@ -7,4 +7,6 @@
 #include <string>
 
 void printMachine(const std::string& display, const Options& options);
-void printReport(const ProgramFigures& game, const ProgramFigures& bare);
+// `ticking` is the bare window with a 20 ms timer, measured idle only.
+void printReport(const ProgramFigures& game, const ProgramFigures& bare,
+                 const ProgramFigures& ticking);

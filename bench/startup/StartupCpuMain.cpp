@@ -25,6 +25,9 @@ ProgramFigures figuresFor(const char* name, const char* program) {
 void run(const Options& options) {
     ProgramFigures game = figuresFor("game", "bench_game_probe");
     ProgramFigures bare = figuresFor("bare", "bench_bare_window");
+    // The bare window woken as often as the game's presentation timer: the floor for idle CPU.
+    ProgramFigures ticking = figuresFor("bare+tick", "bench_bare_window");
+    ticking.arguments = {"--tick-ms", "20"};
     PrivateXServer server("1280x1024x24");
     const ChildLog log;
     const RunContext context{server.display(), server.pid(), log.fd()};
@@ -43,13 +46,12 @@ void run(const Options& options) {
         measureStart(first, context);
         measureStart(second, context);
     }
-    for (int i = 0; i < options.idleRuns; ++i) {
-        ProgramFigures& first = i % 2 == 0 ? game : bare;
-        ProgramFigures& second = i % 2 == 0 ? bare : game;
-        measureIdle(first, context, options.settleSeconds, options.idleSeconds);
-        measureIdle(second, context, options.settleSeconds, options.idleSeconds);
-    }
-    printReport(game, bare);
+    // One at a time, in rotating order.
+    ProgramFigures* const idlers[] = {&game, &bare, &ticking};
+    for (int i = 0; i < options.idleRuns; ++i)
+        for (int k = 0; k < 3; ++k)
+            measureIdle(*idlers[(i + k) % 3], context, options.settleSeconds, options.idleSeconds);
+    printReport(game, bare, ticking);
 }
 
 } // namespace
