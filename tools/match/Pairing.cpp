@@ -1,0 +1,47 @@
+// Sets both computer players and the ball speed mode before New, then steps the simulated clock
+// until enough points are scored, timing the play on the wall clock.
+#include "Pairing.h"
+
+#include "SimulatedGame.h"
+
+#include <chrono>
+
+PairingResult playPairing(const Pairing& pairing, const MatchSettings& settings) {
+    PairingResult result;
+    result.pairing = pairing;
+    const auto started = std::chrono::steady_clock::now();
+
+    SimulatedGame sim(nullptr, nullptr, settings.seed);
+    sim.window.resize(settings.width, settings.height);
+    GameState& s = sim.state;
+    s.AI1Enabled = true;
+    s.AI2Enabled = true;
+    s.AI1Level = static_cast<std::uint8_t>(pairing.leftLevel);
+    s.AI2Level = static_cast<std::uint8_t>(pairing.rightLevel);
+    s.BallSpeedMode = static_cast<std::uint8_t>(pairing.mode);
+    sim.game.New();
+
+    const std::uint64_t begin = sim.window.now();
+    std::int64_t points = 0;
+    std::uint64_t lastPointAt = begin;
+    while (points < settings.serves) {
+        if (!sim.window.step()) {
+            result.end = PairingEnd::TimersStopped;
+            break;
+        }
+        if (const std::int64_t now = s.Score1 + s.Score2; now != points) {
+            points = now;
+            lastPointAt = sim.window.now();
+        } else if (sim.window.now() - lastPointAt > settings.stallMs) {
+            result.end = PairingEnd::Stalled;
+            break;
+        }
+    }
+
+    result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.leftPoints = s.Score1;
+    result.rightPoints = s.Score2;
+    result.simulatedMs = sim.window.now() - begin;
+    return result;
+}
