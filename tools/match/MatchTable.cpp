@@ -7,6 +7,9 @@
 
 namespace {
 
+// Every line has the same columns; the total leaves the per-pairing ones blank.
+constexpr const char* lineFormat = "%-15s %-9s %-9s %9s %10s %9s %10s %11s %12s %9s %9s%s\n";
+
 const char* modeName(int mode) {
     static constexpr std::array<const char*, 3> names{"random", "rising", "fast rising"};
     return names.at(static_cast<std::size_t>(mode));
@@ -15,6 +18,10 @@ const char* modeName(int mode) {
 const char* levelName(int level) {
     static constexpr std::array<const char*, 3> names{"weak", "medium", "hard"};
     return names.at(static_cast<std::size_t>(level));
+}
+
+std::string numbered(int number, const char* name) {
+    return std::to_string(number) + " " + name;
 }
 
 std::string clockTime(std::uint64_t milliseconds) {
@@ -27,19 +34,21 @@ std::string clockTime(std::uint64_t milliseconds) {
     return text;
 }
 
-std::string servesPerSecond(std::int64_t points, double wallSeconds) {
-    if (wallSeconds <= 0)
-        return "-";
+std::string fixed(double value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(points) / wallSeconds);
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+
+std::string servesPerSecond(std::int64_t points, double wallSeconds) {
+    return wallSeconds > 0 ? fixed(static_cast<double>(points) / wallSeconds, 0) : "-";
 }
 
 } // namespace
 
 void MatchTable::printHeader() const {
-    std::fprintf(out_, "%-15s %-9s %-9s %9s %10s %12s %9s %9s  %s\n", "mode", "left", "right",
-                 "left pts", "right pts", "simulated", "wall s", "serves/s", "note");
+    std::fprintf(out_, lineFormat, "mode", "left", "right", "left pts", "right pts", "left ret",
+                 "right ret", "lost on ret", "simulated", "wall s", "serves/s", "  note");
 }
 
 void MatchTable::printRow(const PairingResult& r) {
@@ -56,23 +65,22 @@ void MatchTable::printRow(const PairingResult& r) {
     if (r.end != PairingEnd::Played)
         ++stoppedRows_;
 
-    const std::string mode = std::to_string(r.pairing.mode) + " " + modeName(r.pairing.mode);
-    const std::string left =
-        std::to_string(r.pairing.leftLevel) + " " + levelName(r.pairing.leftLevel);
-    const std::string right =
-        std::to_string(r.pairing.rightLevel) + " " + levelName(r.pairing.rightLevel);
-    std::fprintf(out_, "%-15s %-9s %-9s %9lld %10lld %12s %9.3f %9s%s\n", mode.c_str(),
-                 left.c_str(), right.c_str(), static_cast<long long>(r.leftPoints),
-                 static_cast<long long>(r.rightPoints), clockTime(r.simulatedMs).c_str(),
-                 r.wallSeconds, servesPerSecond(points, r.wallSeconds).c_str(), note.c_str());
+    const std::string lost =
+        std::to_string(r.leftLostOnReturn) + "/" + std::to_string(r.rightLostOnReturn);
+    std::fprintf(out_, lineFormat, numbered(r.pairing.mode, modeName(r.pairing.mode)).c_str(),
+                 numbered(r.pairing.leftLevel, levelName(r.pairing.leftLevel)).c_str(),
+                 numbered(r.pairing.rightLevel, levelName(r.pairing.rightLevel)).c_str(),
+                 std::to_string(r.leftPoints).c_str(), std::to_string(r.rightPoints).c_str(),
+                 std::to_string(r.leftReturns).c_str(), std::to_string(r.rightReturns).c_str(),
+                 lost.c_str(), clockTime(r.simulatedMs).c_str(), fixed(r.wallSeconds, 3).c_str(),
+                 servesPerSecond(points, r.wallSeconds).c_str(), note.c_str());
     std::fflush(out_);
 }
 
 void MatchTable::printTotal() const {
-    std::fprintf(out_, "%-15s %-9s %-9s %20lld %12s %9.3f %9s%s\n", "total", "", "",
-                 static_cast<long long>(points_), clockTime(simulatedMs_).c_str(), wallSeconds_,
-                 servesPerSecond(points_, wallSeconds_).c_str(),
-                 stoppedRows_ == 0
-                     ? ""
-                     : (std::to_string(stoppedRows_) + " pairing(s) stopped early").c_str());
+    const std::string note =
+        stoppedRows_ == 0 ? "" : "  " + std::to_string(stoppedRows_) + " pairing(s) stopped early";
+    std::fprintf(out_, lineFormat, "total", "", "", "", std::to_string(points_).c_str(), "", "", "",
+                 clockTime(simulatedMs_).c_str(), fixed(wallSeconds_, 3).c_str(),
+                 servesPerSecond(points_, wallSeconds_).c_str(), note.c_str());
 }

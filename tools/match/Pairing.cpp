@@ -1,7 +1,8 @@
 // Sets both computer players and the ball speed mode before New, then steps the simulated clock
-// until enough points are scored, timing the play on the wall clock.
+// until enough points are scored, counting returns and timing the play on the wall clock.
 #include "Pairing.h"
 
+#include "RallyCounter.h"
 #include "SimulatedGame.h"
 
 #include <chrono>
@@ -20,6 +21,7 @@ PairingResult playPairing(const Pairing& pairing, const MatchSettings& settings)
     s.AI2Level = static_cast<std::uint8_t>(pairing.rightLevel);
     s.BallSpeedMode = static_cast<std::uint8_t>(pairing.mode);
     sim.game.New();
+    RallyCounter rallies(s);
 
     const std::uint64_t begin = sim.window.now();
     std::int64_t points = 0;
@@ -29,6 +31,7 @@ PairingResult playPairing(const Pairing& pairing, const MatchSettings& settings)
             result.end = PairingEnd::TimersStopped;
             break;
         }
+        rallies.afterTick();
         if (const std::int64_t now = s.Score1 + s.Score2; now != points) {
             points = now;
             lastPointAt = sim.window.now();
@@ -42,6 +45,10 @@ PairingResult playPairing(const Pairing& pairing, const MatchSettings& settings)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.leftPoints = s.Score1;
     result.rightPoints = s.Score2;
+    result.leftReturns = rallies.leftReturns();
+    result.rightReturns = rallies.rightReturns();
+    result.leftLostOnReturn = rallies.leftLostOnReturn();
+    result.rightLostOnReturn = rallies.rightLostOnReturn();
     result.simulatedMs = sim.window.now() - begin;
     return result;
 }

@@ -19,6 +19,10 @@ struct PairingResult {
     Pairing pairing;
     std::int64_t leftPoints = 0;
     std::int64_t rightPoints = 0;
+    std::int64_t leftReturns = 0; // returns that kept the ball in play
+    std::int64_t rightReturns = 0;
+    std::int64_t leftLostOnReturn = 0; // points lost in the very tick of a return
+    std::int64_t rightLostOnReturn = 0;
     std::uint64_t simulatedMs = 0;
     double wallSeconds = 0;
     PairingEnd end = PairingEnd::Played;

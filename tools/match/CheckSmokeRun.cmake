@@ -1,0 +1,25 @@
+# Runs the match tool for a few serves and checks its table: every pairing of levels under every
+# ball speed mode, each played to exactly the serves asked for.
+# cmake -DMATCH=<myacheboy_match> -DSERVES=<n> -P CheckSmokeRun.cmake
+execute_process(COMMAND "${MATCH}" --serves ${SERVES} RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "myacheboy_match exited with ${status}: ${errors}")
+endif()
+
+string(REGEX MATCHALL "\n[0-2] [a-z ]+ [0-2] [a-z]+ +[0-2] [a-z]+ +[0-9]+ +[0-9]+ [^\n]*" rows "${table}")
+list(LENGTH rows count)
+if(NOT count EQUAL 27)
+    message(FATAL_ERROR "expected 27 pairings, found ${count} in:\n${table}")
+endif()
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "([0-2] [a-z]+) +([0-9]+) +([0-9]+) " points "${row}")
+    math(EXPR sum "${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+    if(NOT sum EQUAL SERVES OR row MATCHES "stopped")
+        message(FATAL_ERROR "a pairing did not play ${SERVES} serves:${row}")
+    endif()
+endforeach()
+string(REGEX MATCH "\ntotal +([0-9]+) " total "${table}")
+math(EXPR expected "27 * ${SERVES}")
+if(NOT CMAKE_MATCH_1 EQUAL expected)
+    message(FATAL_ERROR "expected a total of ${expected} points in:\n${table}")
+endif()
