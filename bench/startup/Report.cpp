@@ -64,8 +64,16 @@ void printMachine(const std::string& display, const Options& options) {
     std::printf("starts: %d of each, alternating, after one unrecorded start of each\n",
                 options.starts);
     std::printf(
-        "idle: %d run(s) of %d s each per program, measured from %d s after the first paint\n\n",
+        "idle: %d run(s) of %d s each per program, measured from %d s after the first paint\n",
         options.idleRuns, options.idleSeconds, options.settleSeconds);
+    std::fflush(stdout);
+}
+
+void printLoad(const char* when) {
+    std::ifstream loadavg("/proc/loadavg");
+    std::string one, five, fifteen;
+    loadavg >> one >> five >> fifteen;
+    std::printf("load average %s: %s %s %s\n", when, one.c_str(), five.c_str(), fifteen.c_str());
     std::fflush(stdout);
 }
 

@@ -32,6 +32,7 @@ void run(const Options& options) {
     const ChildLog log;
     const RunContext context{server.display(), server.pid(), log.fd()};
     printMachine(server.display(), options);
+    printLoad("before");
 
     // One start of each first, unrecorded, so both find the file cache equally warm.
     ProgramFigures warmUp = game;
@@ -51,6 +52,8 @@ void run(const Options& options) {
     for (int i = 0; i < options.idleRuns; ++i)
         for (int k = 0; k < 3; ++k)
             measureIdle(*idlers[(i + k) % 3], context, options.settleSeconds, options.idleSeconds);
+    printLoad("after");
+    std::printf("\n");
     printReport(game, bare, ticking);
 }
 
