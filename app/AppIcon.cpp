@@ -15,8 +15,11 @@ struct Gradient {
 };
 
 QRgb blend(const Gradient& gradient, double t) {
-    auto mix = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
-    return qRgb(mix(gradient.middle.red(), gradient.edge.red()), mix(gradient.middle.green(), gradient.edge.green()),
+    auto mix = [t](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * t));
+    };
+    return qRgb(mix(gradient.middle.red(), gradient.edge.red()),
+                mix(gradient.middle.green(), gradient.edge.green()),
                 mix(gradient.middle.blue(), gradient.edge.blue()));
 }
 
@@ -28,7 +31,8 @@ QImage image() {
     const Gradient bottomLeft{Qt::blue, Qt::green};
     const Gradient bottomRight{Qt::red, Qt::yellow};
     constexpr int half = size / 2;
-    // The middle of a quadrant lies between its two central pixels; its edge midpoints are at t = 1.
+    // The middle of a quadrant lies between its two central pixels; its edge midpoints are at t
+    // = 1.
     const double centre = (half - 1) / 2.0;
     const double radius = half / 2.0;
 
@@ -37,7 +41,8 @@ QImage image() {
         for (int x = 0; x < size; ++x) {
             const bool left = x < half;
             const bool top = y < half;
-            const Gradient& gradient = top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight);
+            const Gradient& gradient =
+                top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight);
             const double distance = std::hypot(x % half - centre, y % half - centre);
             icon.setPixel(x, y, blend(gradient, std::min(distance / radius, 1.0)));
         }

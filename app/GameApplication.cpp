@@ -3,8 +3,8 @@
 #include "AppIcon.h"
 #include "DisplayCheck.h"
 #include "GameState.h"
-#include "KeyboardBackend.h"
 #include "GameWindows.h"
+#include "KeyboardBackend.h"
 #include "cdkeyboard.h"
 
 #include <QApplication>

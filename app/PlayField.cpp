@@ -27,7 +27,9 @@ PlayField::PlayField(QWidget* parent) : QWidget(parent) {
     resize(designSize);
 }
 
-QColor PlayField::color() const { return palette().color(QPalette::Window); }
+QColor PlayField::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void PlayField::setColor(const QColor& color) {
     QPalette pal = palette();

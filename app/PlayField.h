@@ -9,7 +9,7 @@
 #include <vector>
 
 class PlayField : public QWidget {
-public:
+  public:
     static constexpr QSize designSize{734, 444};
 
     explicit PlayField(QWidget* parent = nullptr);
@@ -26,14 +26,16 @@ public:
     void setColor(const QColor& color);
 
     // Called with the pointer's Y for each mouse move that is not over a sprite.
-    void setMouseMoveHandler(std::function<void(int y)> handler) { onMouseMove_ = std::move(handler); }
+    void setMouseMoveHandler(std::function<void(int y)> handler) {
+        onMouseMove_ = std::move(handler);
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void repaintMove(const QRect& before, const QRect& after);
 
     std::vector<Sprite> sprites_;

@@ -3,8 +3,9 @@
 #include <cmath>
 
 Sprite::Sprite(const QPixmap& picture, QPoint designPlace, QSize designFieldSize, bool anchoredLeft)
-    : picture_(picture), place_(designPlace), anchoredLeft_(anchoredLeft),
-      horizontal_{designPlace.x() + rect().width() / 2, designFieldSize.width()},
+    : picture_(picture), place_(designPlace),
+      anchoredLeft_(anchoredLeft), horizontal_{designPlace.x() + rect().width() / 2,
+                                               designFieldSize.width()},
       vertical_{designPlace.y() + rect().height() / 2, designFieldSize.height()} {}
 
 bool Sprite::setLeft(int left, QSize fieldSize) {

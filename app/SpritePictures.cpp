@@ -6,8 +6,12 @@
 
 namespace sprite_pictures {
 
-QImage ballPicture() { return QImage(ball_xpm).convertToFormat(QImage::Format_RGB32); }
-QImage paddlePicture() { return QImage(paddle_xpm).convertToFormat(QImage::Format_RGB32); }
+QImage ballPicture() {
+    return QImage(ball_xpm).convertToFormat(QImage::Format_RGB32);
+}
+QImage paddlePicture() {
+    return QImage(paddle_xpm).convertToFormat(QImage::Format_RGB32);
+}
 
 QImage withWhiteTransparent(const QImage& picture) {
     QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);

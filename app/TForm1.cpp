@@ -23,14 +23,19 @@ constexpr std::uint32_t presentationIntervalMs = 20;
 } // namespace
 
 TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
-    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)), MainMenu1(menuBar()),
-      T1(controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
-      T2(motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
-      T3(motionIntervalMs, false, [this] { game_.T3Timer(); }, this),
-      T4(presentationIntervalMs, true, [this] { T4Timer(); }, this) {
+    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)),
+      MainMenu1(menuBar()), T1(
+                                controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
+      T2(
+          motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
+      T3(
+          motionIntervalMs, false, [this] { game_.T3Timer(); }, this),
+      T4(
+          presentationIntervalMs, true, [this] { T4Timer(); }, this) {
     setWindowTitle(QStringLiteral("Мячебой"));
     setCentralWidget(field_);
-    resize(PlayField::designSize.width(), PlayField::designSize.height() + menuBar()->sizeHint().height());
+    resize(PlayField::designSize.width(),
+           PlayField::designSize.height() + menuBar()->sizeHint().height());
     centreOnDesktop();
     connectMenu();
     field_->setMouseMoveHandler([this](int y) { game_.FormMouseMove(y); });
@@ -70,9 +75,15 @@ void TForm1::N7Click() {
     form3_->Timer1.setEnabled(true);
 }
 
-void TForm1::N8Click() { form4_->showWindow(); }
-void TForm1::N11Click() { form5_->showWindow(); }
-void TForm1::N12Click() { form6_->showWindow(); }
+void TForm1::N8Click() {
+    form4_->showWindow();
+}
+void TForm1::N11Click() {
+    form5_->showWindow();
+}
+void TForm1::N12Click() {
+    form6_->showWindow();
+}
 
 void TForm1::T4Timer() {
     field_->setSpriteTop(field_->p1(), state_.Paddle1Y);
@@ -97,13 +108,25 @@ const WindowTimer& TForm1::gameTimer(GameTimer timer) const {
     return T3;
 }
 
-bool TForm1::timerEnabled(GameTimer timer) const { return gameTimer(timer).enabled(); }
-void TForm1::setTimerEnabled(GameTimer timer, bool enabled) { gameTimer(timer).setEnabled(enabled); }
-std::uint32_t TForm1::timerInterval(GameTimer timer) const { return gameTimer(timer).interval(); }
-void TForm1::setTimerInterval(GameTimer timer, std::uint32_t ms) { gameTimer(timer).setInterval(ms); }
+bool TForm1::timerEnabled(GameTimer timer) const {
+    return gameTimer(timer).enabled();
+}
+void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
+    gameTimer(timer).setEnabled(enabled);
+}
+std::uint32_t TForm1::timerInterval(GameTimer timer) const {
+    return gameTimer(timer).interval();
+}
+void TForm1::setTimerInterval(GameTimer timer, std::uint32_t ms) {
+    gameTimer(timer).setInterval(ms);
+}
 
-std::int32_t TForm1::outerWidth() const { return field::outerWidthOfClient(field_->width()); }
-std::int32_t TForm1::outerHeight() const { return field::outerHeightOfClient(field_->height()); }
+std::int32_t TForm1::outerWidth() const {
+    return field::outerWidthOfClient(field_->width());
+}
+std::int32_t TForm1::outerHeight() const {
+    return field::outerHeightOfClient(field_->height());
+}
 
 void TForm1::setScoreCaption(ScoreItem item, const std::string& caption) {
     QAction* scoreItem = item == ScoreItem::N13 ? MainMenu1.N13 : MainMenu1.N14;
@@ -136,7 +159,9 @@ void TForm1::applyBorderStyle() {
         xcb_flush(connection);
 }
 
-bool TForm1::maximised() const { return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
+bool TForm1::maximised() const {
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange)

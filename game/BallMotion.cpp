@@ -48,8 +48,8 @@ void BallMotion::T3Timer() {
         s.AI1Idle = true;
         s.AI1Sampled = false;
     }
-    if (s.BallX > field::rightReturnLine(window_.outerWidth()) && inReturnWindow(s.BallY, s.Paddle2Y) &&
-        s.RightHitArmed) {
+    if (s.BallX > field::rightReturnLine(window_.outerWidth()) &&
+        inReturnWindow(s.BallY, s.Paddle2Y) && s.RightHitArmed) {
         s.LeftHitArmed = true;
         s.BallLeft = !s.BallLeft;
         s.RightHitArmed = false;

@@ -12,12 +12,15 @@ constexpr std::uint8_t weakStepsPerAim = 10;
 
 // The straight line through two samples, at column x: the product of the two 32-bit differences,
 // divided in double and anchored in double, rounded half to even.
-std::int32_t lineHeightAt(std::int32_t x, std::int32_t anchorX, std::int32_t anchorY, std::int32_t otherX,
-                          std::int32_t otherY) {
+std::int32_t lineHeightAt(std::int32_t x, std::int32_t anchorX, std::int32_t anchorY,
+                          std::int32_t otherX, std::int32_t otherY) {
     const std::int32_t product = i32::mul(i32::sub(x, anchorX), i32::sub(otherY, anchorY));
-    const double height = static_cast<double>(product) / static_cast<double>(i32::sub(otherX, anchorX)) + anchorY;
-    // rint rounds halves to even under the default rounding mode; the result wraps like a 32-bit store.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::rint(height))));
+    const double height =
+        static_cast<double>(product) / static_cast<double>(i32::sub(otherX, anchorX)) + anchorY;
+    // rint rounds halves to even under the default rounding mode; the result wraps like a 32-bit
+    // store.
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(std::rint(height))));
 }
 
 } // namespace
@@ -75,5 +78,6 @@ void ComputerPlayers::AISample(Side side) {
     if (side == Side::Left)
         s.AITargetY = lineHeightAt(0, s.AIX1, s.AIY1, s.AIX2, s.AIY2);
     else
-        s.AITargetY = lineHeightAt(field::rightAimColumn(window_.outerWidth()), s.AIX2, s.AIY2, s.AIX1, s.AIY1);
+        s.AITargetY = lineHeightAt(field::rightAimColumn(window_.outerWidth()), s.AIX2, s.AIY2,
+                                   s.AIX1, s.AIY1);
 }

@@ -10,18 +10,38 @@ constexpr std::int32_t ballSize = 17;
 constexpr std::int32_t paddleWidth = 17;
 constexpr std::int32_t paddleHeight = 41;
 
-constexpr std::int32_t serveColumn(std::int32_t w) { return (w - 17) / 2; }
-constexpr std::int32_t serveRow(std::int32_t h) { return (h - 60) / 2; }
-constexpr std::int32_t paddleStartRow(std::int32_t h) { return (h - 95) / 2; }
-constexpr std::int32_t paddleBottomLimit(std::int32_t h) { return h - 95; }
-constexpr std::int32_t bottomBounceLine(std::int32_t h) { return h - 72; }
-constexpr std::int32_t rightReturnLine(std::int32_t w) { return w - 45; }
-constexpr std::int32_t rightGoalLine(std::int32_t w) { return w - 25; }
-constexpr std::int32_t rightAimColumn(std::int32_t w) { return w; }
+constexpr std::int32_t serveColumn(std::int32_t w) {
+    return (w - 17) / 2;
+}
+constexpr std::int32_t serveRow(std::int32_t h) {
+    return (h - 60) / 2;
+}
+constexpr std::int32_t paddleStartRow(std::int32_t h) {
+    return (h - 95) / 2;
+}
+constexpr std::int32_t paddleBottomLimit(std::int32_t h) {
+    return h - 95;
+}
+constexpr std::int32_t bottomBounceLine(std::int32_t h) {
+    return h - 72;
+}
+constexpr std::int32_t rightReturnLine(std::int32_t w) {
+    return w - 45;
+}
+constexpr std::int32_t rightGoalLine(std::int32_t w) {
+    return w - 25;
+}
+constexpr std::int32_t rightAimColumn(std::int32_t w) {
+    return w;
+}
 
 // The outer size around a client area (the field), as the window was designed: 742 x 498 around
 // 734 x 444.
-constexpr std::int32_t outerWidthOfClient(std::int32_t clientWidth) { return clientWidth + 8; }
-constexpr std::int32_t outerHeightOfClient(std::int32_t clientHeight) { return clientHeight + 54; }
+constexpr std::int32_t outerWidthOfClient(std::int32_t clientWidth) {
+    return clientWidth + 8;
+}
+constexpr std::int32_t outerHeightOfClient(std::int32_t clientHeight) {
+    return clientHeight + 54;
+}
 
 } // namespace field

@@ -57,7 +57,9 @@ void Game::End() {
     window_.setBorderStyle(BorderStyle::Sizeable);
 }
 
-void Game::Exit() { window_.closeMainWindow(); }
+void Game::Exit() {
+    window_.closeMainWindow();
+}
 
 void Game::setGameTimersEnabled(bool enabled) {
     for (GameTimer timer : gameTimers)

@@ -1,4 +1,5 @@
-// What the game needs of the main window: its game timers, size, border, score items and Pause mark.
+// What the game needs of the main window: its game timers, size, border, score items and Pause
+// mark.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ enum class BorderStyle { Sizeable, Single };
 enum class ScoreItem { N13, N14 };
 
 class GameWindow {
-public:
+  public:
     virtual ~GameWindow() = default;
 
     virtual bool timerEnabled(GameTimer timer) const = 0;

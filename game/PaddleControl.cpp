@@ -45,7 +45,8 @@ void PaddleControl::T1Timer() {
 void PaddleControl::FormMouseMove(std::int32_t y) {
     if (!window_.timerEnabled(GameTimer::T1))
         return;
-    // The pointer stands on the paddle's middle row; nothing is clamped until the next control tick.
+    // The pointer stands on the paddle's middle row; nothing is clamped until the next control
+    // tick.
     const std::int32_t top = i32::sub(y, 20);
     if (state_.Mouse1 && !state_.AI1Enabled)
         state_.Paddle1Y = top;

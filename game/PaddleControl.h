@@ -8,15 +8,16 @@ struct cdkeyboard;
 class GameWindow;
 
 class PaddleControl {
-public:
-    PaddleControl(GameState& state, GameWindow& window, cdkeyboard& keyboard, ComputerPlayers& players)
+  public:
+    PaddleControl(GameState& state, GameWindow& window, cdkeyboard& keyboard,
+                  ComputerPlayers& players)
         : state_(state), window_(window), keyboard_(keyboard), players_(players) {}
 
     void T1Timer();
     // A mouse move over the field at client row y.
     void FormMouseMove(std::int32_t y);
 
-private:
+  private:
     void driveSide(Side side);
 
     GameState& state_;

@@ -17,7 +17,9 @@ constexpr HRESULT DIERR_NOTBUFFERED = static_cast<HRESULT>(0x80040207U);
 constexpr HRESULT DIERR_ACQUIRED = static_cast<HRESULT>(0x800700AAU);
 constexpr HRESULT DIERR_GENERIC = static_cast<HRESULT>(0x80004005U);
 
-constexpr bool FAILED(HRESULT result) { return result < 0; }
+constexpr bool FAILED(HRESULT result) {
+    return result < 0;
+}
 
 constexpr std::uint32_t DIRECTINPUT_VERSION = 0x0800;
 constexpr std::uint32_t DISCL_EXCLUSIVE = 1;
@@ -55,7 +57,7 @@ struct DIDATAFORMAT {
 constexpr DIDATAFORMAT c_dfDIKeyboard{};
 
 class DirectInputDevice8 {
-public:
+  public:
     virtual ~DirectInputDevice8() = default;
     virtual HRESULT SetDataFormat(const DIDATAFORMAT& format) = 0;
     virtual HRESULT SetCooperativeLevel(std::uint32_t window, std::uint32_t flags) = 0;
@@ -70,14 +72,15 @@ public:
 
 // The root object: creates the system keyboard device.
 class DirectInput8 {
-public:
+  public:
     virtual ~DirectInput8() = default;
     virtual HRESULT CreateSysKeyboard(std::unique_ptr<DirectInputDevice8>& device) = 0;
 };
 
 // The input library loaded at start: its one entry creates the root object.
 class DirectInputLibrary {
-public:
+  public:
     virtual ~DirectInputLibrary() = default;
-    virtual HRESULT DirectInput8Create(std::uint32_t version, std::unique_ptr<DirectInput8>& root) = 0;
+    virtual HRESULT DirectInput8Create(std::uint32_t version,
+                                       std::unique_ptr<DirectInput8>& root) = 0;
 };

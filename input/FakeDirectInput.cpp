@@ -14,7 +14,7 @@ HRESULT takeFront(std::deque<HRESULT>& results) {
 }
 
 class FakeDevice : public DirectInputDevice8 {
-public:
+  public:
     explicit FakeDevice(FakeDirectInput& fake) : fake_(fake) {}
     ~FakeDevice() override { fake_.calls.push_back("ReleaseDevice"); }
 
@@ -45,8 +45,8 @@ public:
         std::copy(fake_.keys.begin(), fake_.keys.end(), state);
         return result;
     }
-    HRESULT GetDeviceData(std::uint32_t elementSize, DIDEVICEOBJECTDATA* events, std::uint32_t& count,
-                          std::uint32_t flags) override {
+    HRESULT GetDeviceData(std::uint32_t elementSize, DIDEVICEOBJECTDATA* events,
+                          std::uint32_t& count, std::uint32_t flags) override {
         fake_.calls.push_back("GetDeviceData");
         fake_.eventElementSize = elementSize;
         fake_.eventFlags = flags;
@@ -54,17 +54,18 @@ public:
             return fake_.eventReadResult;
         const auto taken = std::min<std::size_t>(count, fake_.bufferedEvents.size());
         std::copy_n(fake_.bufferedEvents.begin(), taken, events);
-        fake_.bufferedEvents.erase(fake_.bufferedEvents.begin(), fake_.bufferedEvents.begin() + taken);
+        fake_.bufferedEvents.erase(fake_.bufferedEvents.begin(),
+                                   fake_.bufferedEvents.begin() + taken);
         count = static_cast<std::uint32_t>(taken);
         return DI_OK;
     }
 
-private:
+  private:
     FakeDirectInput& fake_;
 };
 
 class FakeRoot : public DirectInput8 {
-public:
+  public:
     explicit FakeRoot(FakeDirectInput& fake) : fake_(fake) {}
     ~FakeRoot() override { fake_.calls.push_back("ReleaseRoot"); }
 
@@ -76,13 +77,14 @@ public:
         return DI_OK;
     }
 
-private:
+  private:
     FakeDirectInput& fake_;
 };
 
 } // namespace
 
-HRESULT FakeDirectInput::DirectInput8Create(std::uint32_t requestedVersion, std::unique_ptr<DirectInput8>& root) {
+HRESULT FakeDirectInput::DirectInput8Create(std::uint32_t requestedVersion,
+                                            std::unique_ptr<DirectInput8>& root) {
     calls.push_back("DirectInput8Create");
     version = requestedVersion;
     if (FAILED(createResult))

@@ -1,7 +1,7 @@
-// Evdev codes 1 to 88 are the PC's set-1 scan codes and equal DirectInput's codes. The keys that send
-// an E0 prefix on a PC (arrows, right Ctrl and Alt, the keypad's Enter and /, the editing block, the
-// Windows and Menu keys, ...) have evdev codes of their own; DirectInput numbers them 0x80 + their
-// set-1 code, and this table maps them.
+// Evdev codes 1 to 88 are the PC's set-1 scan codes and equal DirectInput's codes. The keys that
+// send an E0 prefix on a PC (arrows, right Ctrl and Alt, the keypad's Enter and /, the editing
+// block, the Windows and Menu keys, ...) have evdev codes of their own; DirectInput numbers them
+// 0x80 + their set-1 code, and this table maps them.
 #include "ScanCodes.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 namespace {
 
 class SnapshotDevice : public DirectInputDevice8 {
-public:
+  public:
     explicit SnapshotDevice(KeyStateSource& source) : source_(source) {}
 
     HRESULT SetDataFormat(const DIDATAFORMAT& format) override {
@@ -20,8 +20,10 @@ public:
     }
 
     HRESULT SetCooperativeLevel(std::uint32_t, std::uint32_t flags) override {
-        const bool oneAccess = ((flags & DISCL_EXCLUSIVE) != 0) != ((flags & DISCL_NONEXCLUSIVE) != 0);
-        const bool oneScope = ((flags & DISCL_FOREGROUND) != 0) != ((flags & DISCL_BACKGROUND) != 0);
+        const bool oneAccess =
+            ((flags & DISCL_EXCLUSIVE) != 0) != ((flags & DISCL_NONEXCLUSIVE) != 0);
+        const bool oneScope =
+            ((flags & DISCL_FOREGROUND) != 0) != ((flags & DISCL_BACKGROUND) != 0);
         // Only shared background access can be had without a window of our own.
         if (!oneAccess || !oneScope || (flags & (DISCL_EXCLUSIVE | DISCL_FOREGROUND)) != 0)
             return DIERR_INVALIDPARAM;
@@ -31,7 +33,8 @@ public:
     HRESULT SetBufferSize(const DIPROPDWORD& property) override {
         if (acquired_)
             return DIERR_ACQUIRED;
-        if (property.dwSize != sizeof(DIPROPDWORD) || property.dwHeaderSize != 16 || property.dwHow != DIPH_DEVICE)
+        if (property.dwSize != sizeof(DIPROPDWORD) || property.dwHeaderSize != 16 ||
+            property.dwHow != DIPH_DEVICE)
             return DIERR_INVALIDPARAM;
         bufferSize_ = property.dwData;
         return DI_OK;
@@ -74,7 +77,7 @@ public:
         return DI_OK;
     }
 
-private:
+  private:
     KeyStateSource& source_;
     bool formatSet_ = false;
     bool acquired_ = false;
@@ -82,20 +85,21 @@ private:
 };
 
 class SnapshotRoot : public DirectInput8 {
-public:
+  public:
     explicit SnapshotRoot(KeyStateSource& source) : source_(source) {}
     HRESULT CreateSysKeyboard(std::unique_ptr<DirectInputDevice8>& device) override {
         device = std::make_unique<SnapshotDevice>(source_);
         return DI_OK;
     }
 
-private:
+  private:
     KeyStateSource& source_;
 };
 
 } // namespace
 
-HRESULT SnapshotInputLibrary::DirectInput8Create(std::uint32_t version, std::unique_ptr<DirectInput8>& root) {
+HRESULT SnapshotInputLibrary::DirectInput8Create(std::uint32_t version,
+                                                 std::unique_ptr<DirectInput8>& root) {
     if (version != DIRECTINPUT_VERSION)
         return DIERR_INVALIDPARAM;
     root = std::make_unique<SnapshotRoot>(source_);

@@ -24,8 +24,9 @@ cdkeyboard::~cdkeyboard() {
 
 HRESULT KeyboardInit(cdkeyboard& k) {
     k.InputRoot.reset();
-    const HRESULT created =
-        k.Library ? k.Library->DirectInput8Create(DIRECTINPUT_VERSION, k.InputRoot) : DIERR_DEVICENOTREG;
+    const HRESULT created = k.Library
+                                ? k.Library->DirectInput8Create(DIRECTINPUT_VERSION, k.InputRoot)
+                                : DIERR_DEVICENOTREG;
     if (FAILED(created))
         return created;
 
@@ -34,7 +35,8 @@ HRESULT KeyboardInit(cdkeyboard& k) {
         return r;
     if (const HRESULT r = k.KeyboardDevice->SetDataFormat(c_dfDIKeyboard); FAILED(r))
         return r;
-    if (const HRESULT r = k.KeyboardDevice->SetCooperativeLevel(k.Window, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND);
+    if (const HRESULT r =
+            k.KeyboardDevice->SetCooperativeLevel(k.Window, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND);
         FAILED(r))
         return r;
     DIPROPDWORD bufferSize;
@@ -51,7 +53,8 @@ HRESULT KeyboardDrainBuffer(cdkeyboard& k) {
     if (!k.KeyboardDevice)
         return DI_OK;
     std::uint32_t count = static_cast<std::uint32_t>(k.Events.size());
-    if (FAILED(k.KeyboardDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), k.Events.data(), count, 0)))
+    if (FAILED(
+            k.KeyboardDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), k.Events.data(), count, 0)))
         reacquire(*k.KeyboardDevice);
     k.EventCount = count;
     return DI_OK;
@@ -61,7 +64,8 @@ HRESULT KeyboardPoll(cdkeyboard& k) {
     if (!k.KeyboardDevice)
         return DI_OK;
     std::array<std::uint8_t, 256> snapshot{};
-    if (FAILED(k.KeyboardDevice->GetDeviceState(static_cast<std::uint32_t>(snapshot.size()), snapshot.data()))) {
+    if (FAILED(k.KeyboardDevice->GetDeviceState(static_cast<std::uint32_t>(snapshot.size()),
+                                                snapshot.data()))) {
         // The snapshot is all zeros again, whatever a failed read left in it: every key released.
         snapshot.fill(0);
         reacquire(*k.KeyboardDevice);

@@ -13,11 +13,13 @@
 
 namespace {
 
-const QStringList levelNames{QStringLiteral("Слабый"), QStringLiteral("Средний"), QStringLiteral("Сложный")};
+const QStringList levelNames{QStringLiteral("Слабый"), QStringLiteral("Средний"),
+                             QStringLiteral("Сложный")};
 const QStringList speedModes{QStringLiteral("Случайна"), QStringLiteral("С увеличением"),
                              QStringLiteral("Быстро увеличиваемая")};
 
-template <typename Control> Control* place(Control* control, int left, int top, int width, int height) {
+template <typename Control>
+Control* place(Control* control, int left, int top, int width, int height) {
     control->setGeometry(left, top, width, height);
     return control;
 }
@@ -36,7 +38,8 @@ TForm4::TForm4()
       Label2(place(new QLabel(QStringLiteral("Цвет фона"), this), 8, 32, 54, 13)),
       S(place(new QSpinBox(this), 104, 0, 65, 22)), P(place(new QFrame(this), 72, 24, 49, 25)),
       Button1(place(new QPushButton(QStringLiteral("..."), this), 128, 24, 41, 25)),
-      R(place(new QGroupBox(QStringLiteral("Скорость меча"), this), 8, 56, 153, 81)), RItems(new QButtonGroup(this)),
+      R(place(new QGroupBox(QStringLiteral("Скорость меча"), this), 8, 56, 153, 81)),
+      RItems(new QButtonGroup(this)),
       CB1(place(new QCheckBox(QStringLiteral("ИИ игрок1"), this), 8, 144, 81, 17)),
       CB2(place(new QCheckBox(QStringLiteral("ИИ игрок2"), this), 8, 168, 81, 17)),
       B1(place(levelList(this), 88, 144, 81, 21)), B2(place(levelList(this), 88, 168, 81, 21)),

@@ -6,7 +6,7 @@
 class QPlainTextEdit;
 
 class TForm5 : public SecondaryWindow {
-public:
+  public:
     TForm5();
 
     QPlainTextEdit* M;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-WindowTimer::WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick, QObject* parent)
+WindowTimer::WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick,
+                         QObject* parent)
     : QObject(parent), interval_(intervalMs), enabled_(enabled) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, std::move(onTick));
@@ -32,5 +33,6 @@ void WindowTimer::restart() {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::min<std::uint32_t>(period, std::numeric_limits<int>::max())));
+    timer_.start(
+        static_cast<int>(std::min<std::uint32_t>(period, std::numeric_limits<int>::max())));
 }

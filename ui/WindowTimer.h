@@ -9,8 +9,9 @@
 #include <functional>
 
 class WindowTimer : public QObject {
-public:
-    WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick, QObject* parent = nullptr);
+  public:
+    WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick,
+                QObject* parent = nullptr);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -22,7 +23,7 @@ public:
     int periodMs() const { return timer_.isActive() ? timer_.interval() : 0; }
     int remainingMs() const { return timer_.remainingTime(); }
 
-private:
+  private:
     void restart();
 
     QTimer timer_;

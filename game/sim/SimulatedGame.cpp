@@ -1,6 +1,7 @@
 #include "SimulatedGame.h"
 
-SimulatedGame::SimulatedGame(DirectInputLibrary* keyboardLibrary, Random* random, std::uint64_t seed)
+SimulatedGame::SimulatedGame(DirectInputLibrary* keyboardLibrary, Random* random,
+                             std::uint64_t seed)
     : keyboard(keyboardLibrary),
       // The real game seeds from a nanosecond counter; simulated milliseconds stand in for it.
       clockRandom([this, seed] { return window.now() * 1000003ULL + seed; }),

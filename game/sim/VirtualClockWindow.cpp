@@ -33,7 +33,8 @@ void VirtualClockWindow::setScoreCaption(ScoreItem item, const std::string& capt
 VirtualClockWindow::Timer* VirtualClockWindow::nextDue() {
     Timer* next = nullptr;
     for (Timer& timer : timers_)
-        if (timer.enabled && timer_rules::effectivePeriodMs(timer.interval) != 0 && (!next || timer.due < next->due))
+        if (timer.enabled && timer_rules::effectivePeriodMs(timer.interval) != 0 &&
+            (!next || timer.due < next->due))
             next = &timer;
     return next;
 }

@@ -1,6 +1,7 @@
 // A main window on simulated time: runs the game's three timers with the timer service's rules
-// (nothing faster than 10 ms, an unchanged interval or a repeated enable keeps the pending tick), so
-// that "advance two seconds" gives exactly the ticks the real game would get, with nothing drawn.
+// (nothing faster than 10 ms, an unchanged interval or a repeated enable keeps the pending tick),
+// so that "advance two seconds" gives exactly the ticks the real game would get, with nothing
+// drawn.
 #pragma once
 
 #include "GameWindow.h"
@@ -10,10 +11,11 @@
 #include <functional>
 
 class VirtualClockWindow : public GameWindow {
-public:
+  public:
     using TickHandler = std::function<void(GameTimer)>;
 
-    VirtualClockWindow(std::int32_t width = 742, std::int32_t height = 498) : width_(width), height_(height) {}
+    VirtualClockWindow(std::int32_t width = 742, std::int32_t height = 498)
+        : width_(width), height_(height) {}
 
     // Runs on every tick: normally the game's own handler for that timer.
     void setTickHandler(TickHandler handler) { onTick_ = std::move(handler); }
@@ -31,13 +33,17 @@ public:
         height_ = height;
     }
     BorderStyle borderStyle() const { return border_; }
-    const std::string& scoreCaption(ScoreItem item) const { return captions_[static_cast<std::size_t>(item)]; }
+    const std::string& scoreCaption(ScoreItem item) const {
+        return captions_[static_cast<std::size_t>(item)];
+    }
     int captionWrites() const { return captionWrites_; }
     bool closed() const { return closed_; }
 
     bool timerEnabled(GameTimer timer) const override { return timers_[index(timer)].enabled; }
     void setTimerEnabled(GameTimer timer, bool enabled) override;
-    std::uint32_t timerInterval(GameTimer timer) const override { return timers_[index(timer)].interval; }
+    std::uint32_t timerInterval(GameTimer timer) const override {
+        return timers_[index(timer)].interval;
+    }
     void setTimerInterval(GameTimer timer, std::uint32_t milliseconds) override;
     std::int32_t outerWidth() const override { return width_; }
     std::int32_t outerHeight() const override { return height_; }
@@ -47,7 +53,7 @@ public:
     void setPauseChecked(bool checked) override { pauseChecked_ = checked; }
     void closeMainWindow() override { closed_ = true; }
 
-private:
+  private:
     struct Timer {
         std::uint32_t interval;
         bool enabled = false;

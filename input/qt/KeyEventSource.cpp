@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-KeyEventSource::KeyEventSource() { QCoreApplication::instance()->installEventFilter(this); }
+KeyEventSource::KeyEventSource() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool KeyEventSource::readKeyStates(KeyStates& states) {
     states = held_;

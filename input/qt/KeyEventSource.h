@@ -1,5 +1,6 @@
 // Key states gathered from the key events of the game's own windows, where no system-wide state can
-// be had (a Wayland session, the offscreen platform). Keys count only while a game window is active.
+// be had (a Wayland session, the offscreen platform). Keys count only while a game window is
+// active.
 #pragma once
 
 #include "KeyStateSource.h"
@@ -7,14 +8,14 @@
 #include <QObject>
 
 class KeyEventSource : public QObject, public KeyStateSource {
-public:
+  public:
     // Watches every key event of the application from now on.
     KeyEventSource();
     bool readKeyStates(KeyStates& states) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     KeyStates held_{};
 };

@@ -16,7 +16,8 @@ bool X11KeymapSource::readKeyStates(KeyStates& states) {
     if (connection_ == nullptr || xcb_connection_has_error(connection_))
         return false;
     xcb_generic_error_t* error = nullptr;
-    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), &error);
+    xcb_query_keymap_reply_t* reply =
+        xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), &error);
     std::free(error);
     if (reply == nullptr)
         return false;

@@ -1,4 +1,5 @@
-// Random numbers for tests: each draw takes the next scripted value and records the bound asked for.
+// Random numbers for tests: each draw takes the next scripted value and records the bound asked
+// for.
 #pragma once
 
 #include "Random.h"
@@ -7,7 +8,7 @@
 #include <vector>
 
 class ScriptedRandom : public Random {
-public:
+  public:
     std::deque<std::uint32_t> values;
     std::vector<std::uint32_t> bounds;
     int reseeds = 0;

@@ -18,7 +18,7 @@ void ballArrivesAt(GameState& s, std::int32_t x, std::int32_t y, bool movingLeft
 class BallMotionTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void verticalBounce_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<bool>("up");
@@ -61,7 +61,8 @@ private slots:
             f.game.T2Timer();
             path.emplace_back(f.s.BallY, f.s.BallUp);
         }
-        QCOMPARE(path, (std::vector<std::pair<int, bool>>{{-3, true}, {-5, false}, {-3, true}, {-5, false}}));
+        QCOMPARE(path, (std::vector<std::pair<int, bool>>{
+                           {-3, true}, {-5, false}, {-3, true}, {-5, false}}));
     }
 
     // Where the ball lands after a step toward a side, and whether that side's paddle returns it.

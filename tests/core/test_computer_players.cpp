@@ -17,7 +17,7 @@ class ComputerPlayersTest : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void predictions_data() {
         QTest::addColumn<bool>("left");
         QTest::addColumn<QPoint>("first");
@@ -29,7 +29,8 @@ private slots:
         QTest::newRow("left, straight") << true << QPoint(300, 200) << QPoint(290, 200) << 200;
         // (742 - 403) * 3 / -3 + 197: above the field.
         QTest::newRow("right at W 742") << false << QPoint(400, 200) << QPoint(403, 197) << -142;
-        QTest::newRow("right, below the field") << false << QPoint(400, 200) << QPoint(410, 210) << 542;
+        QTest::newRow("right, below the field")
+            << false << QPoint(400, 200) << QPoint(410, 210) << 542;
     }
     void predictions() {
         QFETCH(bool, left);

@@ -20,11 +20,13 @@ struct Fixture {
     // The state the window and the game flags show together.
     State observed() const {
         const bool timersOn = window.timerEnabled(GameTimer::T1);
-        if (window.timerEnabled(GameTimer::T2) != timersOn || window.timerEnabled(GameTimer::T3) != timersOn)
+        if (window.timerEnabled(GameTimer::T2) != timersOn ||
+            window.timerEnabled(GameTimer::T3) != timersOn)
             return State::Inconsistent;
         const bool checked = window.pauseChecked();
         if (state.GameStopped) {
-            const bool stopped = !timersOn && !checked && window.borderStyle() == BorderStyle::Sizeable;
+            const bool stopped =
+                !timersOn && !checked && window.borderStyle() == BorderStyle::Sizeable;
             return stopped ? State::Stopped : State::Inconsistent;
         }
         if (window.borderStyle() != BorderStyle::Single)
@@ -42,7 +44,7 @@ Q_DECLARE_METATYPE(State)
 class GameCommandsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void defaultsBeforeCreation() {
         const GameState state;
         QCOMPARE(state.PaddleSpeed, 3);
@@ -58,13 +60,15 @@ private slots:
         QCOMPARE(state.Paddle1Y, 0);
         QCOMPARE(state.Score1, 0);
         QVERIFY(!state.AI1Sampled && !state.AI2Sampled);
-        static_assert(sizeof(state.Score1) == 8 && sizeof(state.BallX) == 4 && sizeof(state.BallStep) == 1);
+        static_assert(sizeof(state.Score1) == 8 && sizeof(state.BallX) == 4 &&
+                      sizeof(state.BallStep) == 1);
     }
 
     void creationOpensAndDrainsTheKeyboardThenStops() {
         Fixture f;
-        const std::vector<std::string> expected{"DirectInput8Create", "CreateDevice", "SetDataFormat",
-                                                "SetCooperativeLevel", "SetBufferSize", "Acquire", "GetDeviceData"};
+        const std::vector<std::string> expected{
+            "DirectInput8Create", "CreateDevice", "SetDataFormat", "SetCooperativeLevel",
+            "SetBufferSize",      "Acquire",      "GetDeviceData"};
         QCOMPARE(f.input.calls, expected);
         QVERIFY(f.state.GameStopped);
         QCOMPARE(f.observed(), State::Stopped);

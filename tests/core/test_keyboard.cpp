@@ -11,14 +11,16 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-int heldCount(const cdkeyboard& k) { return static_cast<int>(std::count(k.Keys.begin(), k.Keys.end(), true)); }
+int heldCount(const cdkeyboard& k) {
+    return static_cast<int>(std::count(k.Keys.begin(), k.Keys.end(), true));
+}
 
 } // namespace
 
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initOpensInBackgroundSharedModeWithSixteenEvents() {
         FakeDirectInput input;
         cdkeyboard k(&input);
@@ -52,8 +54,9 @@ private slots:
         QFETCH(int, failingStep);
         const HRESULT failure = DIERR_GENERIC - failingStep;
         FakeDirectInput input;
-        HRESULT* results[] = {&input.createResult, &input.createDeviceResult, &input.setDataFormatResult,
-                              &input.setCooperativeLevelResult, &input.setBufferSizeResult};
+        HRESULT* results[] = {&input.createResult, &input.createDeviceResult,
+                              &input.setDataFormatResult, &input.setCooperativeLevelResult,
+                              &input.setBufferSizeResult};
         *results[failingStep - 1] = failure;
         cdkeyboard k(&input);
         k.EventCount = 7;
@@ -97,8 +100,8 @@ private slots:
         FakeDirectInput input;
         cdkeyboard k(&input);
         KeyboardInit(k);
-        for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{30}, std::uint8_t{44}, std::uint8_t{200},
-                                  std::uint8_t{255}})
+        for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{30}, std::uint8_t{44},
+                                  std::uint8_t{200}, std::uint8_t{255}})
             input.hold(code);
         input.keys[100] = 0x7F; // only the high bit means held
         QCOMPARE(KeyboardPoll(k), DI_OK);
@@ -143,7 +146,8 @@ private slots:
         input.stateReadResults = {DIERR_NOTACQUIRED};
         input.acquireResults.assign(lostAnswers, DIERR_INPUTLOST);
         KeyboardPoll(k);
-        QTEST(static_cast<int>(std::count(input.calls.begin(), input.calls.end(), "Acquire")), "acquireCalls");
+        QTEST(static_cast<int>(std::count(input.calls.begin(), input.calls.end(), "Acquire")),
+              "acquireCalls");
     }
 
     void otherAcquireFailureIsNotRetried() {

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 class PaddleControlTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Keys held (scan codes), and how far each paddle moves with speed 3 from row 200.
     void keys_data() {
         QTest::addColumn<std::vector<int>>("held");
@@ -24,7 +24,8 @@ private slots:
         QTest::newRow("Down: right down") << std::vector<int>{208} << 30 << 208 << 0 << 3;
         QTest::newRow("one key for up and down") << std::vector<int>{44} << 44 << 208 << 0 << 0;
         QTest::newRow("one key for both players") << std::vector<int>{30} << 30 << 30 << -3 << 3;
-        QTest::newRow("every key held") << std::vector<int>{30, 44, 200, 208} << 30 << 208 << 0 << 0;
+        QTest::newRow("every key held")
+            << std::vector<int>{30, 44, 200, 208} << 30 << 208 << 0 << 0;
     }
     void keys() {
         QFETCH(std::vector<int>, held);

@@ -6,7 +6,7 @@
 class ScanCodesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void keyboardKeys_data() {
         QTest::addColumn<uint>("evdev");
         QTest::addColumn<int>("scanCode");
@@ -94,7 +94,8 @@ private slots:
         std::array<int, 256> owners{};
         for (std::uint32_t evdev = 0; evdev < 1024; ++evdev)
             if (const auto code = scanCodeOfEvdev(evdev))
-                QVERIFY2(++owners[*code] == 1, qPrintable(QString("scan code %1 given twice").arg(*code)));
+                QVERIFY2(++owners[*code] == 1,
+                         qPrintable(QString("scan code %1 given twice").arg(*code)));
     }
 };
 

@@ -10,7 +10,8 @@ namespace {
 struct TickCounter {
     std::array<int, 3> ticks{};
     void attach(VirtualClockWindow& window) {
-        window.setTickHandler([this](GameTimer timer) { ++ticks[static_cast<std::size_t>(timer)]; });
+        window.setTickHandler(
+            [this](GameTimer timer) { ++ticks[static_cast<std::size_t>(timer)]; });
     }
 };
 
@@ -19,7 +20,7 @@ struct TickCounter {
 class SimulatedPlayTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void timersFireAtTheirPeriods() {
         VirtualClockWindow window;
         TickCounter counter;
@@ -85,13 +86,15 @@ private slots:
         for (int mode = 0; mode < 3; ++mode)
             for (int level1 = 0; level1 < 3; ++level1)
                 for (int level2 = 0; level2 < 3; ++level2)
-                    QTest::addRow("levels %d-%d, mode %d", level1, level2, mode) << level1 << level2 << mode;
+                    QTest::addRow("levels %d-%d, mode %d", level1, level2, mode)
+                        << level1 << level2 << mode;
     }
     void wholeMatchKeepsTheRules() {
         QFETCH(int, level1);
         QFETCH(int, level2);
         QFETCH(int, mode);
-        SimulatedGame sim(nullptr, nullptr, static_cast<std::uint64_t>(level1 * 9 + level2 * 3 + mode));
+        SimulatedGame sim(nullptr, nullptr,
+                          static_cast<std::uint64_t>(level1 * 9 + level2 * 3 + mode));
         GameState& s = sim.state;
         s.AI1Enabled = s.AI2Enabled = true;
         s.AI1Level = static_cast<std::uint8_t>(level1);
@@ -105,8 +108,10 @@ private slots:
             if (!broken.isEmpty())
                 return;
             const std::int64_t now = s.Score1 + s.Score2;
-            if (timer == GameTimer::T1 && (s.Paddle1Y < 0 || s.Paddle1Y > 403 || s.Paddle2Y < 0 || s.Paddle2Y > 403))
-                broken = QString("paddle outside the field: %1, %2").arg(s.Paddle1Y).arg(s.Paddle2Y);
+            if (timer == GameTimer::T1 &&
+                (s.Paddle1Y < 0 || s.Paddle1Y > 403 || s.Paddle2Y < 0 || s.Paddle2Y > 403))
+                broken =
+                    QString("paddle outside the field: %1, %2").arg(s.Paddle1Y).arg(s.Paddle2Y);
             if (now < points || now > points + 1)
                 broken = QString("points went from %1 to %2 in one tick").arg(points).arg(now);
             for (GameTimer motion : {GameTimer::T2, GameTimer::T3}) {

@@ -22,7 +22,7 @@ struct ScriptedSource : KeyStateSource {
 class SnapshotInputTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void keyboardOpensAndReadsTheSource() {
         ScriptedSource source;
         SnapshotInputLibrary library(source);
@@ -65,7 +65,8 @@ private slots:
         std::array<std::uint8_t, 256> state{};
         QCOMPARE(device->GetDeviceState(256, state.data()), DIERR_NOTACQUIRED);
         QCOMPARE(device->Acquire(), DIERR_INVALIDPARAM); // no format yet
-        QCOMPARE(device->SetCooperativeLevel(0, DISCL_EXCLUSIVE | DISCL_BACKGROUND), DIERR_INVALIDPARAM);
+        QCOMPARE(device->SetCooperativeLevel(0, DISCL_EXCLUSIVE | DISCL_BACKGROUND),
+                 DIERR_INVALIDPARAM);
         QCOMPARE(device->SetCooperativeLevel(0, DISCL_NONEXCLUSIVE), DIERR_INVALIDPARAM);
         QCOMPARE(device->SetCooperativeLevel(0, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND), DI_OK);
         QCOMPARE(device->SetDataFormat(c_dfDIKeyboard), DI_OK);
@@ -74,7 +75,8 @@ private slots:
         QCOMPARE(device->GetDeviceState(128, state.data()), DIERR_INVALIDPARAM);
         std::uint32_t count = 16;
         DIDEVICEOBJECTDATA events[16];
-        QCOMPARE(device->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), events, count, 0), DIERR_NOTBUFFERED);
+        QCOMPARE(device->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), events, count, 0),
+                 DIERR_NOTBUFFERED);
     }
 };
 

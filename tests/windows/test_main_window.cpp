@@ -34,12 +34,12 @@ void compareMenu(const QMenu* menu, const std::vector<MenuEntry>& expected) {
 
 // Records the region of each paint of a widget.
 class PaintSpy : public QObject {
-public:
+  public:
     explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
     QRegion painted;
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
@@ -54,7 +54,7 @@ protected:
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowAtStart() {
         GameFixture f;
         f.form1.show();
@@ -72,8 +72,9 @@ private slots:
         QCOMPARE(f.form1.T2.interval(), 25u);
         QCOMPARE(f.form1.T3.interval(), 25u);
         QCOMPARE(f.form1.T4.interval(), 20u);
-        for (QWidget* other : {static_cast<QWidget*>(&f.windows.Form3), static_cast<QWidget*>(&f.windows.Form4),
-                               static_cast<QWidget*>(&f.windows.Form5), static_cast<QWidget*>(&f.windows.Form6)})
+        for (QWidget* other :
+             {static_cast<QWidget*>(&f.windows.Form3), static_cast<QWidget*>(&f.windows.Form4),
+              static_cast<QWidget*>(&f.windows.Form5), static_cast<QWidget*>(&f.windows.Form6)})
             QVERIFY(!other->isVisible());
         // Centred on the desktop by its outer size.
         const QRect desktop = f.form1.screen()->geometry();
@@ -123,11 +124,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
         QWidget* focused = &f.form1;
         switch (window) {
-        case 3: focused = &f.windows.Form3; break;
-        case 4: focused = &f.windows.Form4; break;
-        case 5: focused = &f.windows.Form5; break;
-        case 6: focused = &f.windows.Form6; break;
-        default: break;
+        case 3:
+            focused = &f.windows.Form3;
+            break;
+        case 4:
+            focused = &f.windows.Form4;
+            break;
+        case 5:
+            focused = &f.windows.Form5;
+            break;
+        case 6:
+            focused = &f.windows.Form6;
+            break;
+        default:
+            break;
         }
         focused->show();
         focused->activateWindow();
@@ -214,7 +224,9 @@ private slots:
         GameFixture f;
         f.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
-        f.form1.N2Click();
+        // No game runs: only this test moves the ball.
+        f.state.BallX = 362;
+        f.state.BallY = 219;
         f.form1.T4Timer();
         PaintSpy spy(&f.form1.field());
         QTest::qWait(100); // let earlier paints settle
@@ -225,7 +237,8 @@ private slots:
         f.form1.T4Timer();
         QTRY_VERIFY(spy.paints > 0);
         const QRect ballArea = QRect(362, 219, 17, 17).united(QRect(365, 219, 17, 17));
-        QVERIFY2(ballArea.contains(spy.painted.boundingRect()), "repainted more than the ball's old and new places");
+        QVERIFY2(ballArea.contains(spy.painted.boundingRect()),
+                 "repainted more than the ball's old and new places");
 
         // Nothing moved: nothing is repainted.
         QTest::qWait(60);
@@ -258,7 +271,8 @@ private slots:
         std::vector<int> seen;
         field.setMouseMoveHandler([&seen](int y) { seen.push_back(y); });
         auto moveTo = [&field](QPoint at) {
-            QMouseEvent move(QEvent::MouseMove, at, field.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, field.mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(&field, &move);
         };
         moveTo({362, 219}); // the ball's white corner

@@ -32,7 +32,7 @@ std::set<QRgb> coloursOf(const QImage& picture) {
 class PicturesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void outlines_data() {
         QTest::addColumn<QImage>("picture");
         QTest::addColumn<QSize>("size");
@@ -47,7 +47,8 @@ private slots:
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const bool isWhite = picture.pixel(x, y) == white;
-                QVERIFY2(isWhite != insideOutline(picture, x, y), qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+                QVERIFY2(isWhite != insideOutline(picture, x, y),
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
                 whites += isWhite;
             }
         }
@@ -58,13 +59,14 @@ private slots:
 
     void bandColours() {
         const QImage ball = sprite_pictures::ballPicture();
-        QCOMPARE(coloursOf(ball), (std::set<QRgb>{0xFFFF0000, 0xFF800000, 0xFFFFFF00, 0xFF808000, 0xFF00FF00,
-                                                  0xFF008000, 0xFF0000FF, white}));
+        QCOMPARE(coloursOf(ball), (std::set<QRgb>{0xFFFF0000, 0xFF800000, 0xFFFFFF00, 0xFF808000,
+                                                  0xFF00FF00, 0xFF008000, 0xFF0000FF, white}));
         QCOMPARE(ball.pixel(8, 8), 0xFF0000FFu);
         QCOMPARE(ball.pixel(8, 0), 0xFFFF0000u);
         const QImage paddle = sprite_pictures::paddlePicture();
-        QCOMPARE(coloursOf(paddle), (std::set<QRgb>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF8040,
-                                                    0xFF804000, 0xFFC0C0C0, 0xFF808080, white}));
+        QCOMPARE(coloursOf(paddle),
+                 (std::set<QRgb>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF8040,
+                                 0xFF804000, 0xFFC0C0C0, 0xFF808080, white}));
         QCOMPARE(paddle.pixel(0, 20), 0xFFFF0000u);
         QCOMPARE(paddle.pixel(8, 20), 0xFF808080u);
     }
@@ -93,7 +95,9 @@ private slots:
                                       {{11, 36}, {0, 36}, qRgb(0, 0, 255), qRgb(0, 255, 0)},
                                       {{36, 36}, {47, 36}, qRgb(255, 0, 0), qRgb(255, 255, 0)}};
         auto near = [](QRgb a, QRgb b) {
-            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 40;
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b)) <
+                   40;
         };
         for (const Quadrant& q : quadrants) {
             QVERIFY(near(icon.pixel(q.middle), q.middleColour));

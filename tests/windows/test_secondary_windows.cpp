@@ -16,11 +16,11 @@
 namespace {
 
 class CountingWindow : public SecondaryWindow {
-public:
+  public:
     int shows = 0;
     int closes = 0;
 
-protected:
+  protected:
     void FormShow() override { ++shows; }
     void FormClose() override { ++closes; }
 };
@@ -30,7 +30,7 @@ protected:
 class SecondaryWindowsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void showHandlerRunsOnlyFromHidden() {
         CountingWindow window;
         window.showWindow();
@@ -50,8 +50,9 @@ private slots:
 
     void titlesAreBlank() {
         GameFixture f;
-        for (QWidget* window : {static_cast<QWidget*>(&f.windows.Form3), static_cast<QWidget*>(&f.windows.Form4),
-                                static_cast<QWidget*>(&f.windows.Form5), static_cast<QWidget*>(&f.windows.Form6)})
+        for (QWidget* window :
+             {static_cast<QWidget*>(&f.windows.Form3), static_cast<QWidget*>(&f.windows.Form4),
+              static_cast<QWidget*>(&f.windows.Form5), static_cast<QWidget*>(&f.windows.Form6)})
             QVERIFY(window->windowTitle().trimmed().isEmpty());
     }
 
@@ -60,11 +61,13 @@ private slots:
         const TForm6& help = f.windows.Form6;
         const QString text = help.Label1->text();
         QCOMPARE(text.size(), 294);
-        const QString expected = QString(3, u' ') + "ИИ слабого уровня предназначен для случайного выбора скорости меча" +
-                                 QString(53, u' ') +
-                                 "ИИ среднего уровня не предназначен для игры со случайной скоростью меча" +
-                                 QString(41, u' ') + "ИИ сильного уровня можно только пробить" + QString(2, u' ') +
-                                 "более быстрым мечом";
+        const QString expected =
+            QString(3, u' ') +
+            "ИИ слабого уровня предназначен для случайного выбора скорости меча" +
+            QString(53, u' ') +
+            "ИИ среднего уровня не предназначен для игры со случайной скоростью меча" +
+            QString(41, u' ') + "ИИ сильного уровня можно только пробить" + QString(2, u' ') +
+            "более быстрым мечом";
         QCOMPARE(text, expected);
         QVERIFY(!text.contains(u'\n'));
         QCOMPARE(help.Label1->geometry(), QRect(0, 0, 265, 81));
@@ -87,7 +90,8 @@ private slots:
         QCOMPARE(form.pos(), QPoint(177, 78));
         QCOMPARE(form.M->geometry(), QRect(0, 0, 121, 89));
         QVERIFY(!form.M->isEnabled());
-        QCOMPARE(form.M->toPlainText(), QStringLiteral("Игрок 1:\n ВВерх\n ВНиз\nИгрок 2:\n ВВерх\n ВНиз"));
+        QCOMPARE(form.M->toPlainText(),
+                 QStringLiteral("Игрок 1:\n ВВерх\n ВНиз\nИгрок 2:\n ВВерх\n ВНиз"));
         QVERIFY(!form.Timer1.enabled());
         QCOMPARE(form.Timer1.interval(), 1000u);
     }
@@ -159,8 +163,9 @@ private slots:
     void settingsDialogTabOrder() {
         GameFixture f;
         TForm4& form = f.windows.Form4;
-        const QWidget* expected[] = {form.S, form.Button1, form.RItems->button(0), form.CB1, form.CB2,
-                                     form.B1, form.B2, form.CB3, form.CB4};
+        const QWidget* expected[] = {form.S,   form.Button1, form.RItems->button(0),
+                                     form.CB1, form.CB2,     form.B1,
+                                     form.B2,  form.CB3,     form.CB4};
         for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
             // The spin box's editor sits between it and the next control.
             const QWidget* next = expected[i]->nextInFocusChain();
