@@ -1,11 +1,12 @@
-// A running game on simulated time with scripted keys and random numbers, for tick-by-tick tests.
+// The game on simulated time with scripted keys and random numbers, for tick-by-tick tests.
 #pragma once
 
 #include "FakeDirectInput.h"
 #include "ScriptedRandom.h"
 #include "SimulatedGame.h"
 
-struct RulesFixture {
+// The game as start-up leaves it: created, stopped.
+struct CreatedGame {
     FakeDirectInput input;
     ScriptedRandom random;
     SimulatedGame sim{&input, &random};
@@ -13,7 +14,10 @@ struct RulesFixture {
     VirtualClockWindow& window = sim.window;
     Game& game = sim.game;
 
-    RulesFixture() { game.New(); }
-
     std::uint32_t interval(GameTimer timer) const { return window.timerInterval(timer); }
+};
+
+// A game just started with New.
+struct RulesFixture : CreatedGame {
+    RulesFixture() { game.New(); }
 };

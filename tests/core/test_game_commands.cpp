@@ -1,7 +1,5 @@
 // The game commands: creation, New, Pause, End, Exit, the three game states and the serve geometry.
-#include "FakeDirectInput.h"
-#include "ScriptedRandom.h"
-#include "SimulatedGame.h"
+#include "RulesFixture.h"
 
 #include <QTest>
 
@@ -9,14 +7,7 @@ namespace {
 
 enum class State { Stopped, Running, Paused, Inconsistent };
 
-struct Fixture {
-    FakeDirectInput input;
-    ScriptedRandom random;
-    SimulatedGame sim{&input, &random};
-    GameState& state = sim.state;
-    VirtualClockWindow& window = sim.window;
-    Game& game = sim.game;
-
+struct Fixture : CreatedGame {
     // The state the window and the game flags show together.
     State observed() const {
         const bool timersOn = window.timerEnabled(GameTimer::T1);
@@ -24,7 +15,7 @@ struct Fixture {
             window.timerEnabled(GameTimer::T3) != timersOn)
             return State::Inconsistent;
         const bool checked = window.pauseChecked();
-        if (state.GameStopped) {
+        if (s.GameStopped) {
             const bool stopped =
                 !timersOn && !checked && window.borderStyle() == BorderStyle::Sizeable;
             return stopped ? State::Stopped : State::Inconsistent;
@@ -70,7 +61,7 @@ class GameCommandsTest : public QObject {
             "DirectInput8Create", "CreateDevice", "SetDataFormat", "SetCooperativeLevel",
             "SetBufferSize",      "Acquire",      "GetDeviceData"};
         QCOMPARE(f.input.calls, expected);
-        QVERIFY(f.state.GameStopped);
+        QVERIFY(f.s.GameStopped);
         QCOMPARE(f.observed(), State::Stopped);
     }
 
@@ -129,42 +120,42 @@ class GameCommandsTest : public QObject {
         QFETCH(int, height);
         Fixture f;
         f.window.resize(width, height);
-        f.state.Score1 = 7;
-        f.state.Score2 = 9;
-        f.state.BallStep = 12;
-        f.state.LeftHitArmed = false;
-        f.state.RightHitArmed = false;
+        f.s.Score1 = 7;
+        f.s.Score2 = 9;
+        f.s.BallStep = 12;
+        f.s.LeftHitArmed = false;
+        f.s.RightHitArmed = false;
         f.window.setTimerInterval(GameTimer::T2, 3);
         f.window.setTimerInterval(GameTimer::T3, 17);
         f.game.New();
-        QTEST(f.state.BallX, "ballX");
-        QTEST(f.state.BallY, "ballY");
-        QTEST(f.state.Paddle1Y, "paddleY");
-        QTEST(f.state.Paddle2Y, "paddleY");
-        QCOMPARE(f.state.Score1, 0);
-        QCOMPARE(f.state.Score2, 0);
-        QCOMPARE(f.state.BallStep, 1);
+        QTEST(f.s.BallX, "ballX");
+        QTEST(f.s.BallY, "ballY");
+        QTEST(f.s.Paddle1Y, "paddleY");
+        QTEST(f.s.Paddle2Y, "paddleY");
+        QCOMPARE(f.s.Score1, 0);
+        QCOMPARE(f.s.Score2, 0);
+        QCOMPARE(f.s.BallStep, 1);
         QCOMPARE(f.window.timerInterval(GameTimer::T2), 25u);
         QCOMPARE(f.window.timerInterval(GameTimer::T3), 25u);
         QCOMPARE(f.window.timerInterval(GameTimer::T1), 1u);
-        QVERIFY(f.state.LeftHitArmed && f.state.RightHitArmed);
+        QVERIFY(f.s.LeftHitArmed && f.s.RightHitArmed);
     }
 
     void newKeepsDirectionsSettingsAndAimState() {
         Fixture f;
-        f.state.BallLeft = true;
-        f.state.BallUp = true;
-        f.state.PaddleSpeed = 40;
-        f.state.AI2Idle = false;
-        f.state.AI2Sampled = true;
-        f.state.AI2TargetY = 123;
-        f.state.AI1Steps = 4;
+        f.s.BallLeft = true;
+        f.s.BallUp = true;
+        f.s.PaddleSpeed = 40;
+        f.s.AI2Idle = false;
+        f.s.AI2Sampled = true;
+        f.s.AI2TargetY = 123;
+        f.s.AI1Steps = 4;
         f.game.New();
-        QVERIFY(f.state.BallLeft && f.state.BallUp);
-        QCOMPARE(f.state.PaddleSpeed, 40);
-        QVERIFY(!f.state.AI2Idle && f.state.AI2Sampled);
-        QCOMPARE(f.state.AI2TargetY, 123);
-        QCOMPARE(f.state.AI1Steps, 4);
+        QVERIFY(f.s.BallLeft && f.s.BallUp);
+        QCOMPARE(f.s.PaddleSpeed, 40);
+        QVERIFY(!f.s.AI2Idle && f.s.AI2Sampled);
+        QCOMPARE(f.s.AI2TargetY, 123);
+        QCOMPARE(f.s.AI1Steps, 4);
         // New leaves the score captions for the next control tick to rewrite.
         QCOMPARE(f.window.scoreCaption(ScoreItem::N13), std::string("1 игрок"));
     }
@@ -172,21 +163,21 @@ class GameCommandsTest : public QObject {
     void endKeepsScoresPositionsAndCaptions() {
         Fixture f;
         f.game.New();
-        f.state.Score1 = 5;
-        f.state.Score2 = 11;
-        f.state.BallX = 100;
-        f.state.Paddle2Y = 33;
-        f.state.BallStep = 4;
+        f.s.Score1 = 5;
+        f.s.Score2 = 11;
+        f.s.BallX = 100;
+        f.s.Paddle2Y = 33;
+        f.s.BallStep = 4;
         f.window.setTimerInterval(GameTimer::T2, 9);
         f.window.setTimerInterval(GameTimer::T3, 13);
         f.window.setScoreCaption(ScoreItem::N13, "1 игрок:5");
         f.window.setScoreCaption(ScoreItem::N14, "2 игрок:11");
         f.game.End();
-        QCOMPARE(f.state.Score1, 5);
-        QCOMPARE(f.state.Score2, 11);
-        QCOMPARE(f.state.BallX, 100);
-        QCOMPARE(f.state.Paddle2Y, 33);
-        QCOMPARE(f.state.BallStep, 4);
+        QCOMPARE(f.s.Score1, 5);
+        QCOMPARE(f.s.Score2, 11);
+        QCOMPARE(f.s.BallX, 100);
+        QCOMPARE(f.s.Paddle2Y, 33);
+        QCOMPARE(f.s.BallStep, 4);
         QCOMPARE(f.window.timerInterval(GameTimer::T2), 9u);
         QCOMPARE(f.window.timerInterval(GameTimer::T3), 13u);
         QCOMPARE(f.window.scoreCaption(ScoreItem::N13), std::string("1 игрок:5"));
@@ -199,9 +190,9 @@ class GameCommandsTest : public QObject {
         const GameState before = f.state;
         f.game.Pause();
         f.game.Pause();
-        QCOMPARE(f.state.BallX, before.BallX);
-        QCOMPARE(f.state.BallY, before.BallY);
-        QCOMPARE(f.state.GameStopped, before.GameStopped);
+        QCOMPARE(f.s.BallX, before.BallX);
+        QCOMPARE(f.s.BallY, before.BallY);
+        QCOMPARE(f.s.GameStopped, before.GameStopped);
         QCOMPARE(f.window.timerInterval(GameTimer::T2), 25u);
     }
 
