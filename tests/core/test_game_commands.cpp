@@ -187,7 +187,7 @@ class GameCommandsTest : public QObject {
     void pauseChangesNothingButTimersAndMark() {
         Fixture f;
         f.game.New();
-        const GameState before = f.state;
+        const GameState before = f.s;
         f.game.Pause();
         f.game.Pause();
         QCOMPARE(f.s.BallX, before.BallX);
