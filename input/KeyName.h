@@ -1,0 +1,8 @@
+// The short text that names a key to the players: the Russian letter on it, a digit, or a label.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Replaces `text` with the name of the key with this scan code (UTF-8); "?????" for a key with no name.
+void KeyName(std::uint8_t code, std::string& text);
