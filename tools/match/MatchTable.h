@@ -7,7 +7,7 @@
 #include <cstdio>
 
 class MatchTable {
-  public:
+public:
     MatchTable(std::FILE* out, std::uint32_t stallHours) : out_(out), stallHours_(stallHours) {}
 
     void printHeader() const;
@@ -15,7 +15,7 @@ class MatchTable {
     void printRow(const PairingResult& result);
     void printTotal() const;
 
-  private:
+private:
     std::FILE* out_;
     std::uint32_t stallHours_;
     std::int64_t points_ = 0;

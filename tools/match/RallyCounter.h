@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class RallyCounter {
-  public:
+public:
     explicit RallyCounter(const GameState& state) : state_(state), before_(read(state)) {}
 
     // Compares the state with the one seen after the previous tick.
@@ -19,7 +19,7 @@ class RallyCounter {
     std::int64_t leftLostOnReturn() const { return leftLostOnReturn_; }
     std::int64_t rightLostOnReturn() const { return rightLostOnReturn_; }
 
-  private:
+private:
     struct Seen {
         bool leftHitArmed;
         bool rightHitArmed;
