@@ -8,7 +8,7 @@
 #include "TForm6.h"
 
 struct GameWindows {
-    GameWindows(GameState& state, cdkeyboard& keyboard) : Form1(state, keyboard) {
+    GameWindows(GameState& state, cdkeyboard& keyboard) : Form1(state, keyboard), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
     }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 class PlayField : public QWidget {
-  public:
+public:
     static constexpr QSize designSize{734, 444};
 
     explicit PlayField(QWidget* parent = nullptr);
@@ -30,12 +30,12 @@ class PlayField : public QWidget {
         onMouseMove_ = std::move(handler);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void repaintMove(const QRect& before, const QRect& after);
 
     std::vector<Sprite> sprites_;

@@ -8,7 +8,7 @@
 #include <QSize>
 
 class Sprite {
-  public:
+public:
     Sprite(const QPixmap& picture, QPoint designPlace, QSize designFieldSize, bool anchoredLeft);
 
     const QPixmap& picture() const { return picture_; }
@@ -20,7 +20,7 @@ class Sprite {
     // Follows a new field size by the layout rule; returns whether the sprite moved.
     bool followFieldSize(QSize fieldSize);
 
-  private:
+private:
     // Where the sprite's centre stood, and in how long a field, when last placed on one axis.
     struct AxisAnchor {
         int centre;

@@ -19,7 +19,7 @@ class TForm5;
 class TForm6;
 
 class TForm1 : public QMainWindow, public GameWindow {
-  public:
+public:
     TForm1(GameState& state, cdkeyboard& keyboard);
 
     Game& game() { return game_; }
@@ -53,12 +53,12 @@ class TForm1 : public QMainWindow, public GameWindow {
 
     BorderStyle borderStyle() const { return borderStyle_; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     WindowTimer& gameTimer(GameTimer timer);
     const WindowTimer& gameTimer(GameTimer timer) const;
     void applyBorderStyle();
@@ -71,14 +71,14 @@ class TForm1 : public QMainWindow, public GameWindow {
     Game game_;
     PlayField* field_;
 
-  public:
+public:
     MainMenu MainMenu1;
     WindowTimer T1;
     WindowTimer T2;
     WindowTimer T3;
     WindowTimer T4;
 
-  private:
+private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     bool pauseChecked_ = false;
     TForm3* form3_ = nullptr;

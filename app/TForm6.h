@@ -6,7 +6,7 @@
 class QLabel;
 
 class TForm6 : public SecondaryWindow {
-  public:
+public:
     static const QString adviceText;
 
     TForm6();

@@ -7,14 +7,14 @@ class GameWindow;
 class Random;
 
 class BallMotion {
-  public:
+public:
     BallMotion(GameState& state, GameWindow& window, Random& random, ComputerPlayers& players)
         : state_(state), window_(window), random_(random), players_(players) {}
 
     void T2Timer();
     void T3Timer();
 
-  private:
+private:
     void speedChangeOnReturn();
     void serve();
 

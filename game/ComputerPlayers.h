@@ -7,7 +7,7 @@
 class GameWindow;
 
 class ComputerPlayers {
-  public:
+public:
     ComputerPlayers(GameState& state, const GameWindow& window) : state_(state), window_(window) {}
 
     // Moves the side's paddle by its level: 0 weak (toward its prediction, 11 ticks per aim),
@@ -16,7 +16,7 @@ class ComputerPlayers {
     // Takes the first sample of the ball, or the second one and predicts where it meets the side.
     void AISample(Side side);
 
-  private:
+private:
     GameState& state_;
     const GameWindow& window_;
 };

@@ -12,7 +12,7 @@ class GameWindow;
 class Random;
 
 class Game {
-  public:
+public:
     Game(GameState& state, GameWindow& window, cdkeyboard& keyboard, Random& random);
 
     GameState& state() { return state_; }
@@ -30,7 +30,7 @@ class Game {
     void T3Timer() { ball_.T3Timer(); }
     void FormMouseMove(std::int32_t y) { paddles_.FormMouseMove(y); }
 
-  private:
+private:
     void setGameTimersEnabled(bool enabled);
 
     GameState& state_;

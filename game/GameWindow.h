@@ -12,7 +12,7 @@ enum class BorderStyle { Sizeable, Single };
 enum class ScoreItem { N13, N14 };
 
 class GameWindow {
-  public:
+public:
     virtual ~GameWindow() = default;
 
     virtual bool timerEnabled(GameTimer timer) const = 0;

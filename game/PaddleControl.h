@@ -8,7 +8,7 @@ struct cdkeyboard;
 class GameWindow;
 
 class PaddleControl {
-  public:
+public:
     PaddleControl(GameState& state, GameWindow& window, cdkeyboard& keyboard,
                   ComputerPlayers& players)
         : state_(state), window_(window), keyboard_(keyboard), players_(players) {}
@@ -17,7 +17,7 @@ class PaddleControl {
     // A mouse move over the field at client row y.
     void FormMouseMove(std::int32_t y);
 
-  private:
+private:
     void driveSide(Side side);
 
     GameState& state_;

@@ -5,7 +5,7 @@
 #include <functional>
 
 class Random {
-  public:
+public:
     virtual ~Random() = default;
     virtual void reseedFromClock() = 0;
     // A number from 1 to n, each equally likely; n is at least 1.
@@ -14,7 +14,7 @@ class Random {
 
 // A 32-bit linear congruential generator whose seed is the low 32 bits of a clock's reading.
 class ClockSeededRandom : public Random {
-  public:
+public:
     using Clock = std::function<std::uint64_t()>;
     // The high-resolution steady clock, in nanoseconds.
     static std::uint64_t highResolutionCounter();
@@ -23,7 +23,7 @@ class ClockSeededRandom : public Random {
     void reseedFromClock() override { seed_ = static_cast<std::uint32_t>(clock_()); }
     std::uint32_t oneTo(std::uint32_t n) override;
 
-  private:
+private:
     Clock clock_;
     std::uint32_t seed_ = 0;
 };

@@ -57,7 +57,7 @@ struct DIDATAFORMAT {
 constexpr DIDATAFORMAT c_dfDIKeyboard{};
 
 class DirectInputDevice8 {
-  public:
+public:
     virtual ~DirectInputDevice8() = default;
     virtual HRESULT SetDataFormat(const DIDATAFORMAT& format) = 0;
     virtual HRESULT SetCooperativeLevel(std::uint32_t window, std::uint32_t flags) = 0;
@@ -72,14 +72,14 @@ class DirectInputDevice8 {
 
 // The root object: creates the system keyboard device.
 class DirectInput8 {
-  public:
+public:
     virtual ~DirectInput8() = default;
     virtual HRESULT CreateSysKeyboard(std::unique_ptr<DirectInputDevice8>& device) = 0;
 };
 
 // The input library loaded at start: its one entry creates the root object.
 class DirectInputLibrary {
-  public:
+public:
     virtual ~DirectInputLibrary() = default;
     virtual HRESULT DirectInput8Create(std::uint32_t version,
                                        std::unique_ptr<DirectInput8>& root) = 0;

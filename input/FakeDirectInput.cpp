@@ -14,7 +14,7 @@ HRESULT takeFront(std::deque<HRESULT>& results) {
 }
 
 class FakeDevice : public DirectInputDevice8 {
-  public:
+public:
     explicit FakeDevice(FakeDirectInput& fake) : fake_(fake) {}
     ~FakeDevice() override { fake_.calls.push_back("ReleaseDevice"); }
 
@@ -60,12 +60,12 @@ class FakeDevice : public DirectInputDevice8 {
         return DI_OK;
     }
 
-  private:
+private:
     FakeDirectInput& fake_;
 };
 
 class FakeRoot : public DirectInput8 {
-  public:
+public:
     explicit FakeRoot(FakeDirectInput& fake) : fake_(fake) {}
     ~FakeRoot() override { fake_.calls.push_back("ReleaseRoot"); }
 
@@ -77,7 +77,7 @@ class FakeRoot : public DirectInput8 {
         return DI_OK;
     }
 
-  private:
+private:
     FakeDirectInput& fake_;
 };
 

@@ -4,5 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// Replaces `text` with the name of the key with this scan code (UTF-8); "?????" for a key with no name.
+// Replaces `text` with the name of the key with this scan code (UTF-8); "?????" for a key with no
+// name.
 void KeyName(std::uint8_t code, std::string& text);

@@ -7,7 +7,7 @@
 using KeyStates = std::array<std::uint8_t, 256>;
 
 class KeyStateSource {
-  public:
+public:
     virtual ~KeyStateSource() = default;
     // Fills one byte per scan code, 0x80 while the key is held; false when no state can be read
     // now.

@@ -7,7 +7,7 @@
 namespace {
 
 class SnapshotDevice : public DirectInputDevice8 {
-  public:
+public:
     explicit SnapshotDevice(KeyStateSource& source) : source_(source) {}
 
     HRESULT SetDataFormat(const DIDATAFORMAT& format) override {
@@ -77,7 +77,7 @@ class SnapshotDevice : public DirectInputDevice8 {
         return DI_OK;
     }
 
-  private:
+private:
     KeyStateSource& source_;
     bool formatSet_ = false;
     bool acquired_ = false;
@@ -85,14 +85,14 @@ class SnapshotDevice : public DirectInputDevice8 {
 };
 
 class SnapshotRoot : public DirectInput8 {
-  public:
+public:
     explicit SnapshotRoot(KeyStateSource& source) : source_(source) {}
     HRESULT CreateSysKeyboard(std::unique_ptr<DirectInputDevice8>& device) override {
         device = std::make_unique<SnapshotDevice>(source_);
         return DI_OK;
     }
 
-  private:
+private:
     KeyStateSource& source_;
 };
 

@@ -6,10 +6,10 @@
 #include "KeyStateSource.h"
 
 class SnapshotInputLibrary : public DirectInputLibrary {
-  public:
+public:
     explicit SnapshotInputLibrary(KeyStateSource& source) : source_(source) {}
     HRESULT DirectInput8Create(std::uint32_t version, std::unique_ptr<DirectInput8>& root) override;
 
-  private:
+private:
     KeyStateSource& source_;
 };

@@ -6,13 +6,13 @@
 #include <QWidget>
 
 class SecondaryWindow : public QWidget {
-  public:
+public:
     explicit SecondaryWindow(QWidget* parent = nullptr);
 
     // Shows the window and brings it to the front.
     void showWindow();
 
-  protected:
+protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
 

@@ -7,7 +7,7 @@
 class QPlainTextEdit;
 
 class TForm3 : public SecondaryWindow {
-  public:
+public:
     TForm3();
 
     QPlainTextEdit* M;

@@ -14,7 +14,7 @@ class QPushButton;
 class QSpinBox;
 
 class TForm4 : public SecondaryWindow {
-  public:
+public:
     TForm4();
 
     QLabel* Label1;

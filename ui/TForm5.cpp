@@ -1,9 +1,11 @@
 #include "TForm5.h"
 
+#include "ControlStateLines.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TForm5::TForm5() : M(new QPlainTextEdit(this)) {
+TForm5::TForm5(const GameState& state) : M(new QPlainTextEdit(this)), state_(state) {
     resize(175, 136);
     move(352, 122);
     auto* layout = new QVBoxLayout(this);
@@ -18,4 +20,13 @@ TForm5::TForm5() : M(new QPlainTextEdit(this)) {
     palette.setColor(QPalette::All, QPalette::Text, QColor(0x00, 0x00, 0x80));
     M->setPalette(palette);
     M->setEnabled(false);
+}
+
+void TForm5::FormShow() {
+    for (const std::string& line : controlStateLines(state_))
+        M->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm5::FormClose() {
+    M->clear();
 }

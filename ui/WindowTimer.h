@@ -9,7 +9,7 @@
 #include <functional>
 
 class WindowTimer : public QObject {
-  public:
+public:
     WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick,
                 QObject* parent = nullptr);
 
@@ -23,7 +23,7 @@ class WindowTimer : public QObject {
     int periodMs() const { return timer_.isActive() ? timer_.interval() : 0; }
     int remainingMs() const { return timer_.remainingTime(); }
 
-  private:
+private:
     void restart();
 
     QTimer timer_;

@@ -11,7 +11,7 @@
 #include <functional>
 
 class VirtualClockWindow : public GameWindow {
-  public:
+public:
     using TickHandler = std::function<void(GameTimer)>;
 
     VirtualClockWindow(std::int32_t width = 742, std::int32_t height = 498)
@@ -53,7 +53,7 @@ class VirtualClockWindow : public GameWindow {
     void setPauseChecked(bool checked) override { pauseChecked_ = checked; }
     void closeMainWindow() override { closed_ = true; }
 
-  private:
+private:
     struct Timer {
         std::uint32_t interval;
         bool enabled = false;

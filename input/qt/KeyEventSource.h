@@ -8,14 +8,14 @@
 #include <QObject>
 
 class KeyEventSource : public QObject, public KeyStateSource {
-  public:
+public:
     // Watches every key event of the application from now on.
     KeyEventSource();
     bool readKeyStates(KeyStates& states) override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     KeyStates held_{};
 };

@@ -8,7 +8,7 @@
 #include <memory>
 
 class KeyboardBackend {
-  public:
+public:
     // Call once the application object exists.
     KeyboardBackend();
     ~KeyboardBackend();
@@ -17,7 +17,7 @@ class KeyboardBackend {
     // False where keys are seen only while a game window has the focus.
     bool seesKeysOfOtherPrograms() const { return systemWide_; }
 
-  private:
+private:
     std::unique_ptr<KeyStateSource> source_;
     bool systemWide_;
     SnapshotInputLibrary library_;

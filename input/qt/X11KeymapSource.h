@@ -7,13 +7,13 @@
 struct xcb_connection_t;
 
 class X11KeymapSource : public KeyStateSource {
-  public:
+public:
     // The application's X connection, or null where there is none (Wayland, offscreen).
     static xcb_connection_t* applicationConnection();
 
     explicit X11KeymapSource(xcb_connection_t* connection) : connection_(connection) {}
     bool readKeyStates(KeyStates& states) override;
 
-  private:
+private:
     xcb_connection_t* connection_;
 };

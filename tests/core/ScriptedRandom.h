@@ -8,7 +8,7 @@
 #include <vector>
 
 class ScriptedRandom : public Random {
-  public:
+public:
     std::deque<std::uint32_t> values;
     std::vector<std::uint32_t> bounds;
     int reseeds = 0;

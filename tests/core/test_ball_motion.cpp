@@ -18,7 +18,7 @@ void ballArrivesAt(GameState& s, std::int32_t x, std::int32_t y, bool movingLeft
 class BallMotionTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void verticalBounce_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<bool>("up");

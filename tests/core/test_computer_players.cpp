@@ -17,7 +17,7 @@ class ComputerPlayersTest : public QObject {
         }
     }
 
-  private slots:
+private slots:
     void predictions_data() {
         QTest::addColumn<bool>("left");
         QTest::addColumn<QPoint>("first");

@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(State)
 class GameCommandsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void defaultsBeforeCreation() {
         const GameState state;
         QCOMPARE(state.PaddleSpeed, 3);

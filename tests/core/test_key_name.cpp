@@ -86,7 +86,7 @@ const std::map<int, QString>& namedKeys() {
 class KeyNameTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everyCode_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");

@@ -20,7 +20,7 @@ int heldCount(const cdkeyboard& k) {
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initOpensInBackgroundSharedModeWithSixteenEvents() {
         FakeDirectInput input;
         cdkeyboard k(&input);

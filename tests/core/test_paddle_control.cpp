@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 class PaddleControlTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Keys held (scan codes), and how far each paddle moves with speed 3 from row 200.
     void keys_data() {
         QTest::addColumn<std::vector<int>>("held");

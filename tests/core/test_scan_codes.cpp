@@ -6,7 +6,7 @@
 class ScanCodesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void keyboardKeys_data() {
         QTest::addColumn<uint>("evdev");
         QTest::addColumn<int>("scanCode");

@@ -20,7 +20,7 @@ struct TickCounter {
 class SimulatedPlayTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void timersFireAtTheirPeriods() {
         VirtualClockWindow window;
         TickCounter counter;

@@ -22,7 +22,7 @@ struct ScriptedSource : KeyStateSource {
 class SnapshotInputTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void keyboardOpensAndReadsTheSource() {
         ScriptedSource source;
         SnapshotInputLibrary library(source);

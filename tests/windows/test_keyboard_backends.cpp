@@ -25,7 +25,7 @@ void sendKey(QWidget& target, QEvent::Type type, quint32 nativeScanCode, bool au
 class KeyboardBackendsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void offscreenHasNoX11Connection() {
         QCOMPARE(X11KeymapSource::applicationConnection(), nullptr);
         KeyboardBackend backend;

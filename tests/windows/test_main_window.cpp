@@ -34,12 +34,12 @@ void compareMenu(const QMenu* menu, const std::vector<MenuEntry>& expected) {
 
 // Records the region of each paint of a widget.
 class PaintSpy : public QObject {
-  public:
+public:
     explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
     QRegion painted;
     int paints = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
@@ -54,7 +54,7 @@ class PaintSpy : public QObject {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void windowAtStart() {
         GameFixture f;
         f.form1.show();

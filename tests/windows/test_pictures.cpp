@@ -32,7 +32,7 @@ std::set<QRgb> coloursOf(const QImage& picture) {
 class PicturesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void outlines_data() {
         QTest::addColumn<QImage>("picture");
         QTest::addColumn<QSize>("size");

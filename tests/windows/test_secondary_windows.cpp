@@ -16,11 +16,11 @@
 namespace {
 
 class CountingWindow : public SecondaryWindow {
-  public:
+public:
     int shows = 0;
     int closes = 0;
 
-  protected:
+protected:
     void FormShow() override { ++shows; }
     void FormClose() override { ++closes; }
 };
@@ -30,7 +30,7 @@ class CountingWindow : public SecondaryWindow {
 class SecondaryWindowsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void showHandlerRunsOnlyFromHidden() {
         CountingWindow window;
         window.showWindow();

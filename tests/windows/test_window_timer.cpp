@@ -6,7 +6,7 @@
 class WindowTimerTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void shortIntervalsRunAtTheFloor_data() {
         QTest::addColumn<uint>("interval");
         QTest::addColumn<int>("period");
