@@ -1,6 +1,7 @@
 // The game's five windows, created in order (main window first, the others hidden) and wired.
 #pragma once
 
+#include "PlayField.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "TForm4.h"
@@ -8,7 +9,8 @@
 #include "TForm6.h"
 
 struct GameWindows {
-    GameWindows(GameState& state, cdkeyboard& keyboard) : Form1(state, keyboard), Form5(state) {
+    GameWindows(GameState& state, cdkeyboard& keyboard)
+        : Form1(state, keyboard), Form4(state, Form1.game(), Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
     }
 

@@ -2,13 +2,14 @@
 // sprites, drawn in creation order (ball, left paddle, right paddle). Only moved sprites repaint.
 #pragma once
 
+#include "FieldColour.h"
 #include "Sprite.h"
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-class PlayField : public QWidget {
+class PlayField : public QWidget, public FieldColour {
 public:
     static constexpr QSize designSize{734, 444};
 
@@ -22,8 +23,8 @@ public:
     void setSpriteLeft(Sprite& sprite, int left);
     void setSpriteTop(Sprite& sprite, int top);
 
-    QColor color() const;
-    void setColor(const QColor& color);
+    QColor color() const override;
+    void setColor(const QColor& color) override;
 
     // Called with the pointer's Y for each mouse move that is not over a sprite.
     void setMouseMoveHandler(std::function<void(int y)> handler) {

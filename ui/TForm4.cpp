@@ -1,14 +1,19 @@
 #include "TForm4.h"
 
+#include "FieldColour.h"
+#include "Game.h"
+#include "GameState.h"
+#include "PaddleSpeedEdit.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,10 +38,11 @@ QComboBox* levelList(QWidget* parent) {
 
 } // namespace
 
-TForm4::TForm4()
+TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
     : Label1(place(new QLabel(QStringLiteral("Скорость игроков"), this), 8, 8, 92, 13)),
       Label2(place(new QLabel(QStringLiteral("Цвет фона"), this), 8, 32, 54, 13)),
-      S(place(new QSpinBox(this), 104, 0, 65, 22)), P(place(new QFrame(this), 72, 24, 49, 25)),
+      S(place(new PaddleSpeedEdit(this), 104, 0, 65, 22)),
+      P(place(new QFrame(this), 72, 24, 49, 25)),
       Button1(place(new QPushButton(QStringLiteral("..."), this), 128, 24, 41, 25)),
       R(place(new QGroupBox(QStringLiteral("Скорость меча"), this), 8, 56, 153, 81)),
       RItems(new QButtonGroup(this)),
@@ -44,22 +50,18 @@ TForm4::TForm4()
       CB2(place(new QCheckBox(QStringLiteral("ИИ игрок2"), this), 8, 168, 81, 17)),
       B1(place(levelList(this), 88, 144, 81, 21)), B2(place(levelList(this), 88, 168, 81, 21)),
       CB3(place(new QCheckBox(QStringLiteral("Мышь 1 игроку"), this), 8, 192, 97, 17)),
-      CB4(place(new QCheckBox(QStringLiteral("Мышь 2 игроку"), this), 8, 208, 97, 17)) {
+      CB4(place(new QCheckBox(QStringLiteral("Мышь 2 игроку"), this), 8, 208, 97, 17)),
+      state_(state), game_(game), field_(field) {
     setFixedSize(172, 224);
     move(193, 119);
 
     Label1->setBuddy(S);
     Label2->setBuddy(Button1);
-    S->setRange(1, 255);
-    S->setSingleStep(1);
-    S->setValue(1);
 
     P->setFrameShape(QFrame::Panel);
     P->setFrameShadow(QFrame::Raised);
     P->setAutoFillBackground(true);
-    QPalette panelColour = P->palette();
-    panelColour.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    P->setPalette(panelColour);
+    setPanelColour(QColor(0xC0, 0xC0, 0xC0));
 
     auto* items = new QVBoxLayout(R);
     items->setContentsMargins(8, 2, 8, 2);
@@ -79,4 +81,47 @@ TForm4::TForm4()
     QWidget::setTabOrder(B1, B2);
     QWidget::setTabOrder(B2, CB3);
     QWidget::setTabOrder(CB3, CB4);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm4::FormShow() {
+    S->setValue(state_.PaddleSpeed);
+    setPanelColour(field_.color());
+    if (QAbstractButton* mode = RItems->button(state_.BallSpeedMode))
+        mode->setChecked(true);
+    CB1->setChecked(state_.AI1Enabled);
+    CB2->setChecked(state_.AI2Enabled);
+    B1->setCurrentIndex(state_.AI1Level);
+    B2->setCurrentIndex(state_.AI2Level);
+    CB3->setChecked(state_.Mouse1);
+    CB4->setChecked(state_.Mouse2);
+}
+
+void TForm4::FormClose() {
+    state_.PaddleSpeed = S->speed();
+    field_.setColor(P->palette().color(QPalette::Window));
+    state_.BallSpeedMode = static_cast<std::uint8_t>(RItems->checkedId());
+    state_.AI1Enabled = CB1->isChecked();
+    state_.AI2Enabled = CB2->isChecked();
+    state_.AI1Level = static_cast<std::uint8_t>(B1->currentIndex());
+    state_.AI2Level = static_cast<std::uint8_t>(B2->currentIndex());
+    state_.Mouse1 = CB3->isChecked();
+    state_.Mouse2 = CB4->isChecked();
+    // Settings never change in the middle of a game.
+    game_.End();
+}
+
+void TForm4::Button1Click() {
+    QColorDialog C(lastConfirmed_, this);
+    if (C.exec() != QDialog::Accepted)
+        return;
+    lastConfirmed_ = C.selectedColor();
+    setPanelColour(lastConfirmed_);
+}
+
+void TForm4::setPanelColour(const QColor& colour) {
+    QPalette palette = P->palette();
+    palette.setColor(QPalette::Window, colour);
+    P->setPalette(palette);
 }

@@ -4,6 +4,12 @@
 
 #include "SecondaryWindow.h"
 
+#include <QColor>
+
+struct GameState;
+class FieldColour;
+class Game;
+class PaddleSpeedEdit;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -11,15 +17,14 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 class TForm4 : public SecondaryWindow {
 public:
-    TForm4();
+    TForm4(GameState& state, Game& game, FieldColour& field);
 
     QLabel* Label1;
     QLabel* Label2;
-    QSpinBox* S;
+    PaddleSpeedEdit* S;
     QFrame* P;
     QPushButton* Button1;
     QGroupBox* R;
@@ -30,4 +35,20 @@ public:
     QComboBox* B2;
     QCheckBox* CB3;
     QCheckBox* CB4;
+
+    // Lets the user pick a colour for the panel, starting at the colour last confirmed.
+    void Button1Click();
+
+protected:
+    // Loads the controls from the settings; closing writes them back and ends the game.
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void setPanelColour(const QColor& colour);
+
+    GameState& state_;
+    Game& game_;
+    FieldColour& field_;
+    QColor lastConfirmed_{Qt::black};
 };

@@ -1,6 +1,7 @@
 // The secondary windows' designs, the help text, and how showing and closing them works.
 #include "GameFixture.h"
 
+#include "PaddleSpeedEdit.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
 namespace {

@@ -1,0 +1,232 @@
+// The settings dialog's round trip, its paddle speed rule and colour choice, and the
+// control-state window's lines.
+#include "GameFixture.h"
+#include "PaddleSpeedEdit.h"
+#include "PlayField.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QColor panelColour(const TForm4& form) {
+    return form.P->palette().color(QPalette::Window);
+}
+
+// Answers the colour dialog once it is open: picks `colour` and confirms, or cancels.
+void answerColourDialog(QColor colour, bool confirm, QColor* shownAtStart) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        *shownAtStart = dialog->currentColor();
+        dialog->setCurrentColor(colour);
+        confirm ? dialog->accept() : dialog->reject();
+    });
+}
+
+QStringList lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class SettingsWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogShowsAndAppliesTheSettings() {
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        f.state.PaddleSpeed = 17;
+        f.state.BallSpeedMode = 2;
+        f.state.AI2Enabled = true;
+        f.state.AI1Level = 1;
+        f.state.AI2Level = 2;
+        f.state.Mouse1 = true;
+        f.form1.field().setColor(Qt::darkCyan);
+        f.form1.N8Click();
+        QCOMPARE(form.S->value(), 17);
+        QCOMPARE(panelColour(form), QColor(Qt::darkCyan));
+        QCOMPARE(form.RItems->checkedId(), 2);
+        QVERIFY(!form.CB1->isChecked() && form.CB2->isChecked());
+        QCOMPARE(form.B1->currentIndex(), 1);
+        QCOMPARE(form.B2->currentIndex(), 2);
+        QVERIFY(form.CB3->isChecked() && !form.CB4->isChecked());
+
+        // Opening the dialog does not pause a running game; closing it ends the game.
+        f.form1.N2Click();
+        form.S->setValue(200);
+        form.RItems->button(1)->setChecked(true);
+        form.CB1->setChecked(true);
+        form.B1->setCurrentIndex(0);
+        form.CB3->setChecked(false);
+        form.CB4->setChecked(true);
+        QVERIFY(!f.state.GameStopped);
+        QCOMPARE(f.state.PaddleSpeed, 17); // nothing applies before the dialog closes
+        form.close();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(f.state.PaddleSpeed, 200);
+        QCOMPARE(f.state.BallSpeedMode, 1);
+        QVERIFY(f.state.AI1Enabled && f.state.AI2Enabled);
+        QCOMPARE(f.state.AI1Level, 0);
+        QCOMPARE(f.state.AI2Level, 2);
+        QVERIFY(!f.state.Mouse1 && f.state.Mouse2);
+        QVERIFY(f.state.GameStopped);
+        QVERIFY(!f.form1.T1.enabled());
+        QCOMPARE(f.form1.borderStyle(), BorderStyle::Sizeable);
+    }
+
+    void closingUnchangedStillEndsTheGameAndKeepsScores() {
+        GameFixture f;
+        f.form1.N8Click();
+        f.form1.N2Click();
+        f.state.Score1 = 3;
+        f.windows.Form4.close();
+        QVERIFY(f.state.GameStopped);
+        QCOMPARE(f.state.Score1, 3);
+        QCOMPARE(f.state.PaddleSpeed, 3);
+    }
+
+    void secondShowKeepsUnappliedEdits() {
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        f.form1.N8Click();
+        form.CB2->setChecked(true);
+        form.S->setValue(99);
+        f.form1.N8Click();
+        QVERIFY(form.CB2->isChecked());
+        QCOMPARE(form.S->value(), 99);
+        form.close();
+        // The next show reloads from the settings.
+        f.state.AI2Enabled = false;
+        f.form1.N8Click();
+        QVERIFY(!form.CB2->isChecked());
+    }
+
+    void typedPaddleSpeed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("in range") << "42" << 42;
+        QTest::newRow("above 255") << "300" << 255;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("negative") << "-7" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("lone minus") << "-" << 1;
+        QTest::newRow("beyond 32 bits") << "9999999999" << 1;
+    }
+    void typedPaddleSpeed() {
+        QFETCH(QString, typed);
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        f.form1.N8Click();
+        QLineEdit* editor = form.S->findChild<QLineEdit*>();
+        editor->selectAll();
+        editor->del();
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(editor->text(), typed); // the field takes what was typed
+        form.close();
+        QTEST(static_cast<int>(f.state.PaddleSpeed), "applied");
+    }
+
+    void lettersCannotBeTyped() {
+        GameFixture f;
+        f.form1.N8Click();
+        QLineEdit* editor = f.windows.Form4.S->findChild<QLineEdit*>();
+        editor->selectAll();
+        editor->del();
+        QTest::keyClicks(editor, "1x2");
+        QCOMPARE(editor->text(), QStringLiteral("12"));
+    }
+
+    void colourDialog() {
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        f.form1.N8Click();
+        const QColor fieldBefore = f.form1.field().color();
+        QColor shown;
+
+        // The first time it starts at black, not at the panel's colour.
+        answerColourDialog(Qt::red, true, &shown);
+        form.Button1Click();
+        QCOMPARE(shown, QColor(Qt::black));
+        QCOMPARE(panelColour(form), QColor(Qt::red));
+        QCOMPARE(f.form1.field().color(), fieldBefore);
+
+        // Cancelling changes nothing; the next one starts at the colour last confirmed.
+        answerColourDialog(Qt::blue, false, &shown);
+        form.Button1Click();
+        QCOMPARE(shown, QColor(Qt::red));
+        QCOMPARE(panelColour(form), QColor(Qt::red));
+
+        form.close();
+        QCOMPARE(f.form1.field().color(), QColor(Qt::red));
+
+        // A later show loads the field's colour into the panel, and the dialog still starts at red.
+        f.form1.field().setColor(Qt::yellow);
+        f.form1.N8Click();
+        QCOMPARE(panelColour(form), QColor(Qt::yellow));
+        answerColourDialog(Qt::green, true, &shown);
+        form.Button1Click();
+        QCOMPARE(shown, QColor(Qt::red));
+    }
+
+    void controlStateLines_data() {
+        QTest::addColumn<bool>("ai1");
+        QTest::addColumn<bool>("mouse1");
+        QTest::addColumn<bool>("ai2");
+        QTest::addColumn<bool>("mouse2");
+        QTest::addColumn<int>("key2Up");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList keys1{"1 игрок:", "Вверх>>Ф", "Вниз>>Я"};
+        QTest::newRow("defaults") << false << false << false << false << 200
+                                  << keys1 + QStringList{"2 игрок:", "Вверх>>Вверх", "Вниз>>Вниз"};
+        QTest::newRow("computer wins over mouse")
+            << true << true << false << true << 200
+            << QStringList{"1 игрок:", "Управление ИИ", "2 игрок:", "Управление мышкой"};
+        QTest::newRow("both computers")
+            << true << false << true << false << 200
+            << QStringList{"1 игрок:", "Управление ИИ", "2 игрок:", "Управление ИИ"};
+        QTest::newRow("unnamed key")
+            << false << false << false << false << 184
+            << keys1 + QStringList{"2 игрок:", "Вверх>>?????", "Вниз>>Вниз"};
+    }
+    void controlStateLines() {
+        QFETCH(bool, ai1);
+        QFETCH(bool, mouse1);
+        QFETCH(bool, ai2);
+        QFETCH(bool, mouse2);
+        QFETCH(int, key2Up);
+        GameFixture f;
+        f.state.AI1Enabled = ai1;
+        f.state.Mouse1 = mouse1;
+        f.state.AI2Enabled = ai2;
+        f.state.Mouse2 = mouse2;
+        f.state.Key2Up = static_cast<std::uint8_t>(key2Up);
+        f.form1.N11Click();
+        QTEST(lines(f.windows.Form5.M), "expected");
+    }
+
+    void controlStateIsASnapshot() {
+        GameFixture f;
+        TForm5& form = f.windows.Form5;
+        f.form1.N11Click();
+        f.state.AI1Enabled = true;
+        f.form1.N11Click();
+        QCOMPARE(lines(form.M).size(), 6);
+        form.close();
+        QVERIFY(form.M->toPlainText().isEmpty());
+        f.form1.N11Click();
+        QCOMPARE(lines(form.M), (QStringList{"1 игрок:", "Управление ИИ",
+                                             "2 игрок:", "Вверх>>Вверх", "Вниз>>Вниз"}));
+    }
+};
+
+QTEST_MAIN(SettingsWindowsTest)
+#include "test_settings_windows.moc"

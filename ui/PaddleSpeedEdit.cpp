@@ -1,0 +1,21 @@
+#include "PaddleSpeedEdit.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+std::uint8_t PaddleSpeedEdit::speedFromText(const QString& text) {
+    bool isNumber = false;
+    const int typed = text.trimmed().toInt(&isNumber);
+    return static_cast<std::uint8_t>(isNumber ? std::clamp(typed, lowest, highest) : lowest);
+}
+
+PaddleSpeedEdit::PaddleSpeedEdit(QWidget* parent) : QSpinBox(parent) {
+    setRange(lowest, highest);
+    setSingleStep(1);
+    setValue(lowest);
+}
+
+QValidator::State PaddleSpeedEdit::validate(QString& input, int&) const {
+    static const QRegularExpression signedNumber(QStringLiteral("^\\s*[-+]?\\d{0,10}\\s*$"));
+    return signedNumber.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+}
