@@ -1,0 +1,89 @@
+// Commands: "state", "timers" and "key <scan code>"; anything else is answered with "error".
+#include "CommandResponder.h"
+
+#include "GameState.h"
+#include "GameWindows.h"
+#include "PlayField.h"
+#include "cdkeyboard.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int standardInput = 0;
+
+QByteArray numbers(std::initializer_list<long long> values) {
+    QByteArray line;
+    for (long long value : values)
+        line += ' ' + QByteArray::number(value);
+    return line;
+}
+
+} // namespace
+
+CommandResponder::CommandResponder(const GameParts& parts)
+    : QObject(QCoreApplication::instance()), parts_(parts),
+      notifier_(standardInput, QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, [this] { readInput(); });
+}
+
+void CommandResponder::readInput() {
+    char buffer[256];
+    const ssize_t got = ::read(standardInput, buffer, sizeof buffer);
+    if (got <= 0) {
+        // The test has gone: nobody is left to ask.
+        notifier_.setEnabled(false);
+        return;
+    }
+    pending_.append(buffer, got);
+    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+        const QByteArray reply = answer(pending_.left(end).trimmed()) + '\n';
+        pending_.remove(0, end + 1);
+        std::fwrite(reply.constData(), 1, static_cast<std::size_t>(reply.size()), stdout);
+        std::fflush(stdout);
+    }
+}
+
+QByteArray CommandResponder::answer(const QByteArray& command) {
+    const QList<QByteArray> words = command.split(' ');
+    if (command == "state")
+        return stateLine();
+    if (command == "timers")
+        return timersLine();
+    if (words.size() == 2 && words[0] == "key")
+        return keyLine(words[1]);
+    return "error unknown command";
+}
+
+// state BallX BallY Paddle1Y Paddle2Y GameStopped W H fieldLeft fieldTop fieldWidth fieldHeight
+QByteArray CommandResponder::stateLine() {
+    const GameState& s = parts_.state;
+    TForm1& form1 = parts_.windows.Form1;
+    PlayField& field = form1.field();
+    const QPoint origin = field.mapToGlobal(QPoint(0, 0));
+    return "state" +
+           numbers({s.BallX, s.BallY, s.Paddle1Y, s.Paddle2Y, s.GameStopped, form1.outerWidth(),
+                    form1.outerHeight(), origin.x(), origin.y(), field.width(), field.height()});
+}
+
+// timers T1 T2 T3 pauseMark, each 0 or 1
+QByteArray CommandResponder::timersLine() {
+    const TForm1& form1 = parts_.windows.Form1;
+    return "timers" + numbers({form1.timerEnabled(GameTimer::T1), form1.timerEnabled(GameTimer::T2),
+                               form1.timerEnabled(GameTimer::T3), form1.pauseChecked()});
+}
+
+// key <scan code> 0|1, read afresh from the keyboard
+QByteArray CommandResponder::keyLine(const QByteArray& argument) {
+    bool valid = false;
+    const int code = argument.toInt(&valid);
+    if (!valid || code < 0 || code > 255)
+        return "error bad scan code";
+    cdkeyboard& keyboard = parts_.keyboard;
+    InputClear(keyboard);
+    KeyboardPoll(keyboard);
+    return "key " + QByteArray::number(code) +
+           (keyboard.Keys[static_cast<std::size_t>(code)] ? " 1" : " 0");
+}

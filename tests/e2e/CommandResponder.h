@@ -1,0 +1,26 @@
+// Answers the end-to-end tests' questions about the running game: one command a line on stdin, one
+// answer a line on stdout. It only reads; the one key it reports is the one it is asked about.
+#pragma once
+
+#include "GameApplication.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+
+class CommandResponder : public QObject {
+public:
+    // Lives as long as the application, which owns it.
+    explicit CommandResponder(const GameParts& parts);
+
+private:
+    void readInput();
+    QByteArray answer(const QByteArray& command);
+    QByteArray stateLine();
+    QByteArray timersLine();
+    QByteArray keyLine(const QByteArray& argument);
+
+    GameParts parts_;
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+};

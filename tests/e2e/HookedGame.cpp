@@ -1,0 +1,81 @@
+// One command, one answer line; an answer that is late or malformed fails the question.
+#include "HookedGame.h"
+
+#include "ChildProcess.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+constexpr int answerTimeoutMs = 5000;
+}
+
+HookedGame::~HookedGame() {
+    stop();
+}
+
+bool HookedGame::start(const QProcessEnvironment& environment, QString* error) {
+    process_.setProcessEnvironment(environment);
+    // The game's own complaints go to the test's log, where a failure can be read with them.
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    dieWithTestProcess(process_);
+    process_.start(QStringLiteral(MYACHEBOY_TESTHOOK_PATH), QStringList());
+    if (!process_.waitForStarted(answerTimeoutMs)) {
+        *error = QStringLiteral("the game did not start: ") + process_.errorString();
+        return false;
+    }
+    return true;
+}
+
+void HookedGame::stop() {
+    stopProcess(process_);
+}
+
+std::optional<QList<int>> HookedGame::ask(const QByteArray& command, const QByteArray& reply,
+                                          int count) {
+    process_.write(command + '\n');
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    while (!process_.canReadLine()) {
+        if (process_.state() == QProcess::NotRunning ||
+            !process_.waitForReadyRead(deadline.remainingTime())) {
+            error_ = QStringLiteral("no answer to \"%1\"").arg(QString::fromLatin1(command));
+            return std::nullopt;
+        }
+    }
+    const QByteArray line = process_.readLine().trimmed();
+    QList<QByteArray> words = line.split(' ');
+    const QList<QByteArray> expectedStart = reply.split(' ');
+    bool valid = words.size() == expectedStart.size() + count &&
+                 words.mid(0, expectedStart.size()) == expectedStart;
+    QList<int> values;
+    for (qsizetype i = expectedStart.size(); valid && i < words.size(); ++i)
+        values << words[i].toInt(&valid);
+    if (!valid) {
+        error_ = QStringLiteral("bad answer to \"%1\": \"%2\"")
+                     .arg(QString::fromLatin1(command), QString::fromLatin1(line));
+        return std::nullopt;
+    }
+    return values;
+}
+
+std::optional<GameSnapshot> HookedGame::state() {
+    const auto v = ask("state", "state", 11);
+    if (!v)
+        return std::nullopt;
+    return GameSnapshot{(*v)[0],      (*v)[1], (*v)[2], (*v)[3],
+                        (*v)[4] != 0, (*v)[5], (*v)[6], QRect((*v)[7], (*v)[8], (*v)[9], (*v)[10])};
+}
+
+std::optional<TimerSnapshot> HookedGame::timers() {
+    const auto v = ask("timers", "timers", 4);
+    if (!v)
+        return std::nullopt;
+    return TimerSnapshot{(*v)[0] != 0, (*v)[1] != 0, (*v)[2] != 0, (*v)[3] != 0};
+}
+
+std::optional<bool> HookedGame::keyHeld(int scanCode) {
+    const QByteArray code = QByteArray::number(scanCode);
+    const auto v = ask("key " + code, "key " + code, 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0] != 0;
+}

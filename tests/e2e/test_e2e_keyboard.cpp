@@ -1,0 +1,77 @@
+// The keyboard record sees keys held while another program's window has the focus, as a game for
+// two players at one keyboard needs.
+#include "ChildProcess.h"
+#include "GameTestBase.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+constexpr int reactionTimeoutMs = 3000;
+const QString otherProgramName = QStringLiteral("e2e-other-program");
+} // namespace
+
+class KeyboardTest : public GameTestBase {
+    Q_OBJECT
+
+private slots:
+    void keyHeldInAnotherWindow_data();
+    void keyHeldInAnotherWindow();
+
+private:
+    // Starts a window of another program and waits until it is mapped.
+    std::optional<WindowId> startOtherProgram(QProcess& process);
+};
+
+void KeyboardTest::keyHeldInAnotherWindow_data() {
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<int>("scanCode");
+    QTest::newRow("letter A") << QStringLiteral("a") << 30;
+    QTest::newRow("Down arrow, an extended key") << QStringLiteral("Down") << 208;
+}
+
+void KeyboardTest::keyHeldInAnotherWindow() {
+    QFETCH(QString, keyName);
+    QFETCH(int, scanCode);
+    QProcess otherProgram;
+    const auto stopOther = qScopeGuard([&] { stopProcess(otherProgram); });
+    const auto other = startOtherProgram(otherProgram);
+    QVERIFY2(other, "the other program's window did not appear");
+    QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
+    QCOMPARE(game().keyHeld(scanCode), std::optional<bool>(false));
+
+    QVERIFY2(x().xdotool({QStringLiteral("keydown"), keyName}), qPrintable(xError()));
+    // Released whatever happens next: the display outlives this test function.
+    const auto release = qScopeGuard([&] { x().xdotool({QStringLiteral("keyup"), keyName}); });
+    QTRY_COMPARE_WITH_TIMEOUT(game().keyHeld(scanCode), std::optional<bool>(true),
+                              reactionTimeoutMs);
+    QCOMPARE(x().focusedWindow(), std::optional<WindowId>(*other));
+
+    QVERIFY2(x().xdotool({QStringLiteral("keyup"), keyName}), qPrintable(xError()));
+    QTRY_COMPARE_WITH_TIMEOUT(game().keyHeld(scanCode), std::optional<bool>(false),
+                              reactionTimeoutMs);
+}
+
+std::optional<WindowId> KeyboardTest::startOtherProgram(QProcess& process) {
+    process.setProcessEnvironment(xserver().environment());
+    dieWithTestProcess(process);
+    process.start(QStringLiteral("xmessage"),
+                  {QStringLiteral("-name"), otherProgramName, QStringLiteral("-geometry"),
+                   QStringLiteral("+0+0"), QStringLiteral("another program")});
+    std::optional<WindowId> window;
+    // A window that never comes leaves the answer empty.
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto found = x().run(QStringLiteral("xdotool"),
+                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--classname"), otherProgramName});
+            if (found && !found->trimmed().isEmpty())
+                window = found->trimmed().split('\n').first().toUInt();
+            return window.has_value();
+        },
+        reactionTimeoutMs);
+    return window;
+}
+
+QTEST_GUILESS_MAIN(KeyboardTest)
+#include "test_e2e_keyboard.moc"
