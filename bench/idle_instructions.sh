@@ -9,7 +9,8 @@ seconds=${2:-10}
 settle=25 # start-up under callgrind takes a good many seconds
 work=$(mktemp -d)
 xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+probe=
+trap 'kill $probe $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # Xvfb writes its display number once it accepts clients.
 mkfifo "$work/ready"
@@ -36,17 +37,18 @@ measure() {
     shift
     valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name" "$@" \
         >/dev/null 2>"$work/$name.log" &
-    local pid=$!
+    probe=$!
     sleep "$settle"
-    callgrind_control -i on "$pid" >/dev/null 2>&1
+    callgrind_control -i on "$probe" >/dev/null 2>&1
     sleep "$seconds"
-    callgrind_control -d "$pid" >/dev/null 2>&1
+    callgrind_control -d "$probe" >/dev/null 2>&1
     for _ in $(seq 50); do
         grep -q '^totals:' "$work/$name.1" 2>/dev/null && break
         sleep 0.2
     done
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+    probe=
     summarise "$name" "$work/$name.1"
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ PrivateXServer::PrivateXServer(const std::string& geometry) {
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
     if (pid_ == 0) {
+        // The server goes with us even if we are killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         // dup() drops close-on-exec: only Xvfb gets this end, later children do not.
         const std::string readyFd = std::to_string(dup(ready[1]));
         const int quiet = open("/dev/null", O_WRONLY);
