@@ -10,7 +10,9 @@
 
 struct GameWindows {
     GameWindows(GameState& state, cdkeyboard& keyboard)
-        : Form1(state, keyboard), Form4(state, Form1.game(), Form1.field()), Form5(state) {
+        : Form1(state, keyboard),
+          Form3(state, keyboard, Form1.game(), [this] { return Form1.quitRequested(); }),
+          Form4(state, Form1.game(), Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
     }
 

@@ -179,6 +179,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
+    quitRequested_ = true;
     // Ends the message loop without closing the other windows: their close handlers do not run.
     QCoreApplication::exit(0);
 }

@@ -52,6 +52,8 @@ public:
     void closeMainWindow() override { close(); }
 
     BorderStyle borderStyle() const { return borderStyle_; }
+    // Whether the window has been closed, which ends the application.
+    bool quitRequested() const { return quitRequested_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +83,7 @@ public:
 private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     bool pauseChecked_ = false;
+    bool quitRequested_ = false;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
     TForm5* form5_ = nullptr;

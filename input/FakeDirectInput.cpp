@@ -42,7 +42,9 @@ public:
         const HRESULT result = takeFront(fake_.stateReadResults);
         if (FAILED(result) || size != 256)
             return FAILED(result) ? result : DIERR_INVALIDPARAM;
-        std::copy(fake_.keys.begin(), fake_.keys.end(), state);
+        for (std::size_t code = 0; code < fake_.keys.size(); ++code)
+            state[code] = fake_.keys[code] | fake_.tapped[code];
+        fake_.tapped.fill(0);
         return result;
     }
     HRESULT GetDeviceData(std::uint32_t elementSize, DIDEVICEOBJECTDATA* events,

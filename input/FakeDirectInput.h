@@ -14,6 +14,8 @@ struct FakeDirectInput : DirectInputLibrary {
 
     void hold(std::uint8_t scanCode) { keys[scanCode] = 0x80; }
     void release(std::uint8_t scanCode) { keys[scanCode] = 0; }
+    // The key reads as held by the next state read only: a press and release between two reads.
+    void tap(std::uint8_t scanCode) { tapped[scanCode] = 0x80; }
 
     // What each operation answers. Acquire and state reads take their answers from the front of
     // their queues and answer DI_OK once a queue is empty.
@@ -27,6 +29,7 @@ struct FakeDirectInput : DirectInputLibrary {
     HRESULT eventReadResult = DI_OK;
 
     KeyStates keys{};
+    KeyStates tapped{};
     std::vector<DIDEVICEOBJECTDATA> bufferedEvents;
 
     // What the game asked of it.

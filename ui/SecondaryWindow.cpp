@@ -17,6 +17,13 @@ void SecondaryWindow::showWindow() {
     activateWindow();
 }
 
+void SecondaryWindow::closeWindow() {
+    if (isVisible())
+        close();
+    else
+        FormClose();
+}
+
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();

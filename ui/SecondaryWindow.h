@@ -11,6 +11,8 @@ public:
 
     // Shows the window and brings it to the front.
     void showWindow();
+    // Closes the window by its own code: the close handler runs even when the window is hidden.
+    void closeWindow();
 
 protected:
     virtual void FormShow() {}

@@ -1,15 +1,43 @@
-// The key binding window: a memo with the prompts and the one-second timer that starts a capture.
+// The key binding window: one second after it is opened, its timer runs the capture of the four
+// paddle keys, each taken from the keyboard record while any window is in front.
 #pragma once
 
 #include "SecondaryWindow.h"
 #include "WindowTimer.h"
 
+#include <functional>
+
+struct GameState;
+struct cdkeyboard;
+class Game;
 class QPlainTextEdit;
 
 class TForm3 : public SecondaryWindow {
 public:
-    TForm3();
+    // `quitRequested` says whether the application has been asked to quit: a waiting capture then
+    // gives up, so that the game can end.
+    TForm3(GameState& state, cdkeyboard& keyboard, Game& game, std::function<bool()> quitRequested);
 
     QPlainTextEdit* M;
     WindowTimer Timer1;
+
+    // The capture: prompts, waits for a key, stores it, four times over, then closes the window.
+    void Timer1Timer();
+
+protected:
+    // Ends the game, whoever closes the window.
+    void FormClose() override;
+
+private:
+    // Polls and pumps messages until a key is held; false when the capture must give up.
+    bool WaitAnyKey();
+    // Stores the highest scan code held.
+    void takeKey(std::uint8_t& target);
+    void pauseBeforeNextKey();
+    void append(const char* line);
+
+    GameState& state_;
+    cdkeyboard& keyboard_;
+    Game& game_;
+    std::function<bool()> quitRequested_;
 };

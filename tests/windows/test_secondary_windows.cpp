@@ -42,10 +42,16 @@ private slots:
         QCOMPARE(window.closes, 1);
         window.showWindow();
         QCOMPARE(window.shows, 2);
+        // Closed by its own code while hidden, the close handler still runs.
+        window.close();
+        window.closeWindow();
+        QCOMPARE(window.closes, 3);
+        window.showWindow();
+        QCOMPARE(window.shows, 3);
         // Un-minimising is not a show.
         window.showMinimized();
         window.showNormal();
-        QCOMPARE(window.shows, 2);
+        QCOMPARE(window.shows, 3);
     }
 
     void titlesAreBlank() {

@@ -1,0 +1,197 @@
+// The key capture, driven by the scripted keyboard: a person pressing keys while it waits, closing
+// its window, opening it again, or quitting the game.
+#include "GameFixture.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+QStringList memoLines(const TForm3& form) {
+    return form.M->toPlainText().split(u'\n');
+}
+
+// What a person does while the capture waits: each step waits until the memo shows a number of
+// lines, then acts once. Runs from the messages the capture pumps.
+class Player : public QObject {
+public:
+    struct Step {
+        int memoLines;
+        std::function<void()> act;
+    };
+
+    Player(const TForm3& form, std::vector<Step> steps) : form_(form), steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, [this] { play(); });
+        timer_.start(1);
+    }
+    bool done() const { return next_ == steps_.size(); }
+    // The memo as each step found it.
+    std::vector<QStringList> seen;
+
+private:
+    void play() {
+        if (done() || memoLines(form_).size() != steps_[next_].memoLines)
+            return;
+        seen.push_back(memoLines(form_));
+        steps_[next_++].act();
+    }
+
+    const TForm3& form_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+std::function<void()> tap(FakeDirectInput& input, std::initializer_list<int> codes) {
+    return [&input, codes] {
+        for (int code : codes)
+            input.tap(static_cast<std::uint8_t>(code));
+    };
+}
+
+std::vector<int> bindings(const GameState& s) {
+    return {s.Key1Up, s.Key1Down, s.Key2Up, s.Key2Down};
+}
+
+} // namespace
+
+class KeyCaptureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultKeysRoundTrip() {
+        GameFixture f;
+        TForm3& form = f.windows.Form3;
+        f.form1.N2Click();
+        f.form1.N7Click();
+        Player player(form, {{2, tap(f.input, {30})},
+                             {3, tap(f.input, {44})},
+                             {5, tap(f.input, {200})},
+                             {6, tap(f.input, {208})}});
+        form.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
+        const QStringList prompts{"Игрок 1:", "ВВерх", "ВНиз", "Игрок 2:", "ВВерх", "ВНиз"};
+        QCOMPARE(player.seen, (std::vector<QStringList>{prompts.mid(0, 2), prompts.mid(0, 3),
+                                                        prompts.mid(0, 5), prompts}));
+        QCOMPARE(memoLines(form), prompts);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.Timer1.enabled());
+        QVERIFY(f.state.GameStopped);
+    }
+
+    void higherScanCodeWins() {
+        GameFixture f;
+        f.form1.N7Click();
+        Player player(f.windows.Form3, {{2, tap(f.input, {42, 30})},
+                                        {3, tap(f.input, {16, 208})},
+                                        {5, tap(f.input, {0, 1})},
+                                        {6, tap(f.input, {255, 200})}});
+        f.windows.Form3.Timer1Timer();
+        QCOMPARE(bindings(f.state), (std::vector<int>{42, 208, 1, 255}));
+    }
+
+    // A key held from the first prompt to the end outlasts every pause and is taken four times.
+    void keyHeldThroughThePausesIsTakenAgain() {
+        GameFixture f;
+        f.input.hold(57);
+        f.form1.N7Click();
+        f.windows.Form3.Timer1Timer();
+        QCOMPARE(bindings(f.state), (std::vector<int>{57, 57, 57, 57}));
+        QVERIFY(!f.windows.Form3.isVisible());
+    }
+
+    // Closing the window hides it and ends the game, but the capture goes on unseen, and at its
+    // end closes the window and ends the game again, even one started meanwhile.
+    void closingDuringTheWait() {
+        GameFixture f;
+        TForm3& form = f.windows.Form3;
+        f.form1.N7Click();
+        f.form1.N2Click();
+        Player player(form, {{2,
+                              [&] {
+                                  form.close();
+                                  QVERIFY(!form.isVisible());
+                                  QVERIFY(f.state.GameStopped);
+                                  f.form1.N2Click();
+                              }},
+                             {2, tap(f.input, {19})},
+                             {3, tap(f.input, {20})},
+                             {5, tap(f.input, {21})},
+                             {6, [&] {
+                                  // The game's own timers kept running while the capture waited.
+                                  QCOMPARE(f.form1.MainMenu1.N13->text(),
+                                           QStringLiteral("1 игрок:0"));
+                                  f.input.tap(22);
+                              }}});
+        form.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(f.state), (std::vector<int>{19, 20, 21, 22}));
+        QVERIFY(f.state.GameStopped);
+        QVERIFY(!form.isVisible());
+    }
+
+    // Opening the window again during a wait arms a second capture, which runs to its end inside
+    // the first; the first then goes on, looking at the keys the second one last read.
+    void nestedCapture() {
+        GameFixture f;
+        TForm3& form = f.windows.Form3;
+        f.form1.N7Click();
+        Player player(form, {{2, tap(f.input, {30})},
+                             {3, [&] { f.form1.N7Click(); }},
+                             {2, tap(f.input, {16})},
+                             {3, tap(f.input, {17})},
+                             {5, tap(f.input, {18})},
+                             {6, tap(f.input, {19})},
+                             {8, tap(f.input, {200})},
+                             {9, tap(f.input, {208})}});
+        form.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(f.state), (std::vector<int>{16, 19, 200, 208}));
+        QCOMPARE(memoLines(form).size(), 9);
+    }
+
+    void quittingEndsAWaitingCapture() {
+        GameFixture f;
+        TForm3& form = f.windows.Form3;
+        f.form1.show();
+        f.form1.N2Click();
+        f.form1.N7Click();
+        Player player(form, {{2, [&] { f.form1.N5Click(); }}});
+        QTimer::singleShot(0, &form, [&form] { form.Timer1Timer(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(player.done());
+        QVERIFY(f.form1.quitRequested());
+        // Nothing taken, and the capture did not close its window or end the game.
+        QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
+        QVERIFY(form.isVisible());
+        QVERIFY(!f.state.GameStopped);
+    }
+
+    void closedKeyboardGivesUp() {
+        FakeDirectInput input;
+        input.createDeviceResult = DIERR_DEVICENOTREG;
+        cdkeyboard keyboard(&input);
+        GameState state;
+        GameWindows windows(state, keyboard);
+        windows.Form1.N7Click();
+        windows.Form3.Timer1Timer();
+        QCOMPARE(bindings(state), (std::vector<int>{30, 44, 200, 208}));
+        QCOMPARE(memoLines(windows.Form3), (QStringList{"Игрок 1:", "ВВерх"}));
+    }
+
+    void captureStartsASecondAfterOpening() {
+        GameFixture f;
+        f.input.hold(57);
+        f.form1.N7Click();
+        QTest::qWait(500);
+        QCOMPARE(f.state.Key1Up, 30);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 57, 10000);
+        QVERIFY(!f.windows.Form3.isVisible());
+    }
+};
+
+QTEST_MAIN(KeyCaptureTest)
+#include "test_key_capture.moc"
