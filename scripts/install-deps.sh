@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
-    qt6-qpa-plugins fonts-dejavu-core)
+    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev)
 
 case "${1:-build}" in

@@ -30,7 +30,9 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 }
 
 QFont SecondaryWindow::designFont(int pixelSize) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Liberation Sans has Arial's narrow widths, close to the design's face; DejaVu is wider.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

@@ -64,7 +64,7 @@ TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
     setPanelColour(QColor(0xC0, 0xC0, 0xC0));
 
     auto* items = new QVBoxLayout(R);
-    items->setContentsMargins(8, 2, 8, 2);
+    items->setContentsMargins(2, 0, 0, 0);
     items->setSpacing(0);
     for (int index = 0; index < speedModes.size(); ++index) {
         auto* item = new QRadioButton(speedModes[index], R);
