@@ -94,6 +94,7 @@ void CommandsTest::helpWindow() {
     QCOMPARE(*geometry, QRect(420, 161, 265, 81));
     const auto titles = x().windowTitles(*help);
     QVERIFY2(titles, qPrintable(xError()));
+    QVERIFY2(!titles->isEmpty(), "the window has neither WM_NAME nor _NET_WM_NAME");
     for (const QString& title : *titles)
         QVERIFY2(title.trimmed().isEmpty(), qPrintable(QStringLiteral("title \"%1\"").arg(title)));
 }

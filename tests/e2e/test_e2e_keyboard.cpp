@@ -19,6 +19,8 @@ private slots:
     void keyHeldInAnotherWindow();
 
 private:
+    // "held" or "released" as the game's keyboard record reads the key, or why there is no answer.
+    QString reading(int scanCode);
     // Starts a window of another program and waits until it is mapped.
     std::optional<WindowId> startOtherProgram(QProcess& process);
 };
@@ -38,18 +40,23 @@ void KeyboardTest::keyHeldInAnotherWindow() {
     const auto other = startOtherProgram(otherProgram);
     QVERIFY2(other, "the other program's window did not appear");
     QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
-    QCOMPARE(game().keyHeld(scanCode), std::optional<bool>(false));
+    QCOMPARE(reading(scanCode), QStringLiteral("released"));
 
     QVERIFY2(x().xdotool({QStringLiteral("keydown"), keyName}), qPrintable(xError()));
     // Released whatever happens next: the display outlives this test function.
     const auto release = qScopeGuard([&] { x().xdotool({QStringLiteral("keyup"), keyName}); });
-    QTRY_COMPARE_WITH_TIMEOUT(game().keyHeld(scanCode), std::optional<bool>(true),
-                              reactionTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reading(scanCode), QStringLiteral("held"), reactionTimeoutMs);
     QCOMPARE(x().focusedWindow(), std::optional<WindowId>(*other));
 
     QVERIFY2(x().xdotool({QStringLiteral("keyup"), keyName}), qPrintable(xError()));
-    QTRY_COMPARE_WITH_TIMEOUT(game().keyHeld(scanCode), std::optional<bool>(false),
-                              reactionTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reading(scanCode), QStringLiteral("released"), reactionTimeoutMs);
+}
+
+QString KeyboardTest::reading(int scanCode) {
+    const auto held = game().keyHeld(scanCode);
+    if (!held)
+        return game().error();
+    return *held ? QStringLiteral("held") : QStringLiteral("released");
 }
 
 std::optional<WindowId> KeyboardTest::startOtherProgram(QProcess& process) {
