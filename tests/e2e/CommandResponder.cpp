@@ -1,4 +1,5 @@
-// Commands: "state", "timers" and "key <scan code>"; anything else is answered with "error".
+// Commands: "state", "timers", "key <scan code>", "settings", "captions" and "capture"; anything
+// else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -6,6 +7,7 @@
 #include "PlayField.h"
 #include "cdkeyboard.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <cstdio>
 #include <unistd.h>
@@ -54,6 +56,12 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return timersLine();
     if (words.size() == 2 && words[0] == "key")
         return keyLine(words[1]);
+    if (command == "settings")
+        return settingsLine();
+    if (command == "captions")
+        return captionsLine();
+    if (command == "capture")
+        return captureLine();
     return "error unknown command";
 }
 
@@ -86,4 +94,25 @@ QByteArray CommandResponder::keyLine(const QByteArray& argument) {
     KeyboardPoll(keyboard);
     return "key " + QByteArray::number(code) +
            (keyboard.Keys[static_cast<std::size_t>(code)] ? " 1" : " 0");
+}
+
+// settings PaddleSpeed BallSpeedMode AI1Enabled AI2Enabled AI1Level AI2Level Mouse1 Mouse2 Key1Up
+// Key1Down Key2Up Key2Down: what the settings dialog and the key binding window set
+QByteArray CommandResponder::settingsLine() {
+    const GameState& s = parts_.state;
+    return "settings" +
+           numbers({s.PaddleSpeed, s.BallSpeedMode, s.AI1Enabled, s.AI2Enabled, s.AI1Level,
+                    s.AI2Level, s.Mouse1, s.Mouse2, s.Key1Up, s.Key1Down, s.Key2Up, s.Key2Down});
+}
+
+// captions<TAB>first score item<TAB>second score item, the menu bar's texts in UTF-8
+QByteArray CommandResponder::captionsLine() {
+    const MainMenu& menu = parts_.windows.Form1.MainMenu1;
+    return "captions\t" + menu.N13->text().toUtf8() + '\t' + menu.N14->text().toUtf8();
+}
+
+// capture shown waiting: the key binding window is visible; its capture has not started yet
+QByteArray CommandResponder::captureLine() {
+    const TForm3& form3 = parts_.windows.Form3;
+    return "capture" + numbers({form3.isVisible(), form3.Timer1.enabled()});
 }

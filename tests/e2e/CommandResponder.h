@@ -19,6 +19,9 @@ private:
     QByteArray stateLine();
     QByteArray timersLine();
     QByteArray keyLine(const QByteArray& argument);
+    QByteArray settingsLine();
+    QByteArray captionsLine();
+    QByteArray captureLine();
 
     GameParts parts_;
     QSocketNotifier notifier_;

@@ -1,11 +1,16 @@
 // Waits are polls with a deadline: a game that starts slowly makes a test slower, not flaky.
 #include "GameTestBase.h"
 
+#include "ChildProcess.h"
+
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 constexpr int windowTimeoutMs = 10000;
 constexpr int paintTimeoutMs = 3000;
+constexpr int reactionTimeoutMs = 3000;
+const QString otherProgramName = QStringLiteral("e2e-other-program");
 } // namespace
 
 void GameTestBase::initTestCase() {
@@ -49,6 +54,39 @@ bool GameTestBase::focusWindow(WindowId window) {
     return x_->focusedWindow() == window;
 }
 
+bool GameTestBase::startNewGame() {
+    if (!focusWindow(gameWindow_) || !x_->xdotool({QStringLiteral("key"), QStringLiteral("F2")}))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const auto state = game_->state();
+            return game_->timers() == TimerSnapshot{true, true, true, false} && state &&
+                   !state->GameStopped;
+        },
+        reactionTimeoutMs);
+}
+
+QString GameTestBase::paddleTops() {
+    const auto state = game_->state();
+    if (!state)
+        return game_->error();
+    return QStringLiteral("left %1, right %2").arg(state->Paddle1Y).arg(state->Paddle2Y);
+}
+
+bool GameTestBase::waitForBallToTravel(int distance) {
+    const auto start = game_->state();
+    if (!start)
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const auto now = game_->state();
+            return now &&
+                   std::abs(now->BallX - start->BallX) + std::abs(now->BallY - start->BallY) >=
+                       distance;
+        },
+        reactionTimeoutMs);
+}
+
 QString GameTestBase::fieldMismatch(const SpriteLayout& layout) {
     const auto state = game_->state();
     if (!state)
@@ -84,4 +122,34 @@ std::optional<WindowId> GameTestBase::waitForOtherGameWindow() {
         },
         windowTimeoutMs);
     return other;
+}
+
+bool GameTestBase::waitForWindowToGo(WindowId window) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto windows = x_->visibleWindowsOf(game_->process().processId());
+            return windows && !windows->contains(window);
+        },
+        windowTimeoutMs);
+}
+
+std::optional<WindowId> GameTestBase::startOtherProgram(QProcess& process) {
+    process.setProcessEnvironment(xserver_.environment());
+    dieWithTestProcess(process);
+    process.start(QStringLiteral("xmessage"),
+                  {QStringLiteral("-name"), otherProgramName, QStringLiteral("-geometry"),
+                   QStringLiteral("+0+0"), QStringLiteral("another program")});
+    std::optional<WindowId> window;
+    // A window that never comes leaves the answer empty.
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto found = x_->run(QStringLiteral("xdotool"),
+                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--classname"), otherProgramName});
+            if (found && !found->trimmed().isEmpty())
+                window = found->trimmed().split('\n').first().toUInt();
+            return window.has_value();
+        },
+        windowTimeoutMs);
+    return window;
 }

@@ -21,11 +21,22 @@ protected:
 
     // Gives `window` the keyboard focus; false if it did not take it.
     bool focusWindow(WindowId window);
+    // Gives the main window the focus, presses New (F2) and waits until the game runs.
+    bool startNewGame();
+    // The paddles' tops as "left N, right M", or why there is no answer.
+    QString paddleTops();
+    // Waits until the ball has moved `distance` pixels (both axes summed) from where it is now: a
+    // span of the game's own time, however slowly the machine runs it. False at the deadline.
+    bool waitForBallToTravel(int distance);
     // Takes screenshots until one shows the sprites where `layout` puts them, and returns empty;
     // at the deadline, returns what is wrong with the last one.
     QString waitForLayout(const SpriteLayout& layout);
     // A window of the game that appeared besides the main window, once it is mapped.
     std::optional<WindowId> waitForOtherGameWindow();
+    // Waits until `window` is no longer mapped; false if it still is at the deadline.
+    bool waitForWindowToGo(WindowId window);
+    // Starts a window of another program and waits until it is mapped.
+    std::optional<WindowId> startOtherProgram(QProcess& process);
     QString xError() const { return x_->error(); }
 
 private slots:

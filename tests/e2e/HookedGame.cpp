@@ -30,8 +30,7 @@ void HookedGame::stop() {
     stopProcess(process_);
 }
 
-std::optional<QList<int>> HookedGame::ask(const QByteArray& command, const QByteArray& reply,
-                                          int count) {
+std::optional<QByteArray> HookedGame::answerTo(const QByteArray& command) {
     process_.write(command + '\n');
     const QDeadlineTimer deadline(answerTimeoutMs);
     while (!process_.canReadLine()) {
@@ -41,7 +40,17 @@ std::optional<QList<int>> HookedGame::ask(const QByteArray& command, const QByte
             return std::nullopt;
         }
     }
-    const QByteArray line = process_.readLine().trimmed();
+    QByteArray line = process_.readLine();
+    line.chop(1);
+    return line;
+}
+
+std::optional<QList<int>> HookedGame::ask(const QByteArray& command, const QByteArray& reply,
+                                          int count) {
+    const auto answer = answerTo(command);
+    if (!answer)
+        return std::nullopt;
+    const QByteArray line = answer->trimmed();
     QList<QByteArray> words = line.split(' ');
     const QList<QByteArray> expectedStart = reply.split(' ');
     bool valid = words.size() == expectedStart.size() + count &&
@@ -78,4 +87,32 @@ std::optional<bool> HookedGame::keyHeld(int scanCode) {
     if (!v)
         return std::nullopt;
     return (*v)[0] != 0;
+}
+
+std::optional<SettingsSnapshot> HookedGame::settings() {
+    const auto v = ask("settings", "settings", 12);
+    if (!v)
+        return std::nullopt;
+    return SettingsSnapshot{(*v)[0], (*v)[1], (*v)[2] != 0, (*v)[3] != 0,
+                            (*v)[4], (*v)[5], (*v)[6] != 0, (*v)[7] != 0,
+                            (*v)[8], (*v)[9], (*v)[10],     (*v)[11]};
+}
+
+std::optional<QStringList> HookedGame::captions() {
+    const auto line = answerTo("captions");
+    if (!line)
+        return std::nullopt;
+    const QStringList fields = QString::fromUtf8(*line).split(QLatin1Char('\t'));
+    if (fields.size() != 3 || fields[0] != QStringLiteral("captions")) {
+        error_ = QStringLiteral("bad answer to \"captions\": \"%1\"").arg(QString::fromUtf8(*line));
+        return std::nullopt;
+    }
+    return fields.mid(1);
+}
+
+std::optional<KeyCaptureSnapshot> HookedGame::capture() {
+    const auto v = ask("capture", "capture", 2);
+    if (!v)
+        return std::nullopt;
+    return KeyCaptureSnapshot{(*v)[0] != 0, (*v)[1] != 0};
 }

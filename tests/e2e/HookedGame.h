@@ -30,6 +30,29 @@ struct TimerSnapshot {
     bool operator==(const TimerSnapshot&) const = default;
 };
 
+// What "settings" answers: the settings the settings dialog and the key binding window change.
+struct SettingsSnapshot {
+    int PaddleSpeed;
+    int BallSpeedMode;
+    bool AI1Enabled;
+    bool AI2Enabled;
+    int AI1Level;
+    int AI2Level;
+    bool Mouse1;
+    bool Mouse2;
+    int Key1Up;
+    int Key1Down;
+    int Key2Up;
+    int Key2Down;
+};
+
+// What "capture" answers about the key binding window.
+struct KeyCaptureSnapshot {
+    bool windowShown;
+    // Its timer still runs: the capture of the four keys has not begun.
+    bool waitingToStart;
+};
+
 class HookedGame {
 public:
     HookedGame() = default;
@@ -44,11 +67,17 @@ public:
     std::optional<TimerSnapshot> timers();
     // Whether the keyboard record reads the key with this scan code as held.
     std::optional<bool> keyHeld(int scanCode);
+    std::optional<SettingsSnapshot> settings();
+    // The texts of the two score items in the menu bar.
+    std::optional<QStringList> captions();
+    std::optional<KeyCaptureSnapshot> capture();
 
     QProcess& process() { return process_; }
     QString error() const { return error_; }
 
 private:
+    // Sends a command and returns its answer line without the line end.
+    std::optional<QByteArray> answerTo(const QByteArray& command);
     // Sends a command and returns the numbers of its answer, which must start with `reply` and
     // carry `count` numbers.
     std::optional<QList<int>> ask(const QByteArray& command, const QByteArray& reply, int count);

@@ -2,6 +2,7 @@
 #include "XClient.h"
 
 #include "ChildProcess.h"
+#include "CloseRequest.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,4 +124,8 @@ std::optional<QStringList> XClient::windowTitles(WindowId window) {
     for (auto it = setValue.globalMatch(QString::fromUtf8(*output)); it.hasNext();)
         titles << it.next().captured(1);
     return titles;
+}
+
+bool XClient::requestClose(WindowId window) {
+    return requestWindowClose(environment_.value(QStringLiteral("DISPLAY")), window, &error_);
 }

@@ -34,6 +34,8 @@ public:
     std::optional<QRect> windowGeometry(WindowId window);
     // The values of WM_NAME and _NET_WM_NAME that are set.
     std::optional<QStringList> windowTitles(WindowId window);
+    // Asks the window to close as a window manager's close button would (there is none here).
+    bool requestClose(WindowId window);
 
     QString error() const { return error_; }
 

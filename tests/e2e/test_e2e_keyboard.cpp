@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int reactionTimeoutMs = 3000;
-const QString otherProgramName = QStringLiteral("e2e-other-program");
 } // namespace
 
 class KeyboardTest : public GameTestBase {
@@ -21,8 +20,6 @@ private slots:
 private:
     // "held" or "released" as the game's keyboard record reads the key, or why there is no answer.
     QString reading(int scanCode);
-    // Starts a window of another program and waits until it is mapped.
-    std::optional<WindowId> startOtherProgram(QProcess& process);
 };
 
 void KeyboardTest::keyHeldInAnotherWindow_data() {
@@ -57,27 +54,6 @@ QString KeyboardTest::reading(int scanCode) {
     if (!held)
         return game().error();
     return *held ? QStringLiteral("held") : QStringLiteral("released");
-}
-
-std::optional<WindowId> KeyboardTest::startOtherProgram(QProcess& process) {
-    process.setProcessEnvironment(xserver().environment());
-    dieWithTestProcess(process);
-    process.start(QStringLiteral("xmessage"),
-                  {QStringLiteral("-name"), otherProgramName, QStringLiteral("-geometry"),
-                   QStringLiteral("+0+0"), QStringLiteral("another program")});
-    std::optional<WindowId> window;
-    // A window that never comes leaves the answer empty.
-    (void)QTest::qWaitFor(
-        [&] {
-            const auto found = x().run(QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--classname"), otherProgramName});
-            if (found && !found->trimmed().isEmpty())
-                window = found->trimmed().split('\n').first().toUInt();
-            return window.has_value();
-        },
-        reactionTimeoutMs);
-    return window;
 }
 
 QTEST_GUILESS_MAIN(KeyboardTest)
