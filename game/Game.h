@@ -15,9 +15,6 @@ class Game {
 public:
     Game(GameState& state, GameWindow& window, cdkeyboard& keyboard, Random& random);
 
-    GameState& state() { return state_; }
-    cdkeyboard& keyboard() { return keyboard_; }
-
     // Runs once when the main window has been built: opens the keyboard and stops the game.
     void FormCreate();
     void New();

@@ -44,8 +44,8 @@ private:
     QTimer timer_;
 };
 
-std::function<void()> tap(FakeDirectInput& input, std::initializer_list<int> codes) {
-    return [&input, codes] {
+std::function<void()> tap(FakeDirectInput& input, std::vector<int> codes) {
+    return [&input, codes = std::move(codes)] {
         for (int code : codes)
             input.tap(static_cast<std::uint8_t>(code));
     };
