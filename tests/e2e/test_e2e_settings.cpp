@@ -1,0 +1,130 @@
+// The settings dialog worked with the mouse: computer players ticked, levels chosen, the dialog
+// closed as by a window manager; the settings then hold and the computer moves its paddles.
+#include "GameTestBase.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int reactionTimeoutMs = 3000;
+constexpr QRect dialogOnScreen(193, 119, 172, 224);
+// Controls in the dialog's client area.
+constexpr QRect player1Box(8, 144, 81, 17);
+constexpr QRect player2Box(8, 168, 81, 17);
+constexpr QRect player1Level(88, 144, 81, 21);
+constexpr int paddleStartTop = 201;
+// Long enough for a computer player that follows the ball to have moved.
+constexpr int ballTravelObserved = 20;
+
+QString describe(const std::optional<SettingsSnapshot>& s) {
+    if (!s)
+        return QStringLiteral("no answer");
+    return QStringLiteral("computer 1 %1 at level %2, computer 2 %3 at level %4")
+        .arg(s->AI1Enabled ? QStringLiteral("on") : QStringLiteral("off"))
+        .arg(s->AI1Level)
+        .arg(s->AI2Enabled ? QStringLiteral("on") : QStringLiteral("off"))
+        .arg(s->AI2Level);
+}
+
+} // namespace
+
+class SettingsTest : public GameTestBase {
+    Q_OBJECT
+
+private slots:
+    void computerPlayers_data();
+    void computerPlayers();
+
+private:
+    // Moves the pointer to the middle of a control of the dialog and presses `button` there
+    // `times` times.
+    bool clickControl(const QRect& control, const QString& button, int times = 1);
+};
+
+void SettingsTest::computerPlayers_data() {
+    QTest::addColumn<bool>("player1");
+    // Steps of the mouse wheel on the level list, from the weak level down the list.
+    QTest::addColumn<int>("player1LevelSteps");
+    QTest::addColumn<bool>("player2");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("leftMoves");
+    QTest::addColumn<bool>("rightMoves");
+    // The first game of a process serves to the right: the right paddle is the one the ball
+    // comes to, and a weak computer player moves only for a ball that comes to it.
+    QTest::newRow("both, player 1 medium")
+        << true << 1 << true << QStringLiteral("computer 1 on at level 1, computer 2 on at level 0")
+        << true << true;
+    QTest::newRow("player 2 only, weak")
+        << false << 0 << true
+        << QStringLiteral("computer 1 off at level 0, computer 2 on at level 0") << false << true;
+    QTest::newRow("player 1 only, hard")
+        << true << 2 << false
+        << QStringLiteral("computer 1 on at level 2, computer 2 off at level 0") << true << false;
+    QTest::newRow("player 1 only, weak: the ball flies away")
+        << true << 0 << false
+        << QStringLiteral("computer 1 on at level 0, computer 2 off at level 0") << false << false;
+}
+
+void SettingsTest::computerPlayers() {
+    QFETCH(bool, player1);
+    QFETCH(int, player1LevelSteps);
+    QFETCH(bool, player2);
+    QFETCH(QString, settings);
+    QFETCH(bool, leftMoves);
+    QFETCH(bool, rightMoves);
+
+    // A game runs, so that closing the dialog can be seen to end it.
+    QVERIFY2(startNewGame(), "the game did not start");
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    const auto dialog = waitForOtherGameWindow();
+    QVERIFY2(dialog, "the settings dialog did not appear");
+    const auto geometry = x().windowGeometry(*dialog);
+    QVERIFY2(geometry, qPrintable(xError()));
+    QCOMPARE(*geometry, dialogOnScreen);
+
+    const QString leftButton = QStringLiteral("1");
+    if (player1)
+        QVERIFY2(clickControl(player1Box, leftButton), qPrintable(xError()));
+    if (player2)
+        QVERIFY2(clickControl(player2Box, leftButton), qPrintable(xError()));
+    // The wheel turned toward the user picks the next level down the list.
+    if (player1LevelSteps > 0)
+        QVERIFY2(clickControl(player1Level, QStringLiteral("5"), player1LevelSteps),
+                 qPrintable(xError()));
+    QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
+    QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
+    QCOMPARE(describe(game().settings()), settings);
+    QVERIFY2(game().timers() == TimerSnapshot{} &&
+                 game().state().value_or(GameSnapshot{}).GameStopped,
+             "the game still runs after the settings dialog closed");
+
+    QVERIFY2(startNewGame(), "the game did not start again");
+    const auto moved = [](int top) { return top != paddleStartTop; };
+    // No key is held: only a computer player moves a paddle.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const auto state = game().state();
+            return state && (!leftMoves || moved(state->Paddle1Y)) &&
+                   (!rightMoves || moved(state->Paddle2Y));
+        }(),
+        reactionTimeoutMs);
+    QVERIFY2(waitForBallToTravel(ballTravelObserved), "the ball stopped");
+    const auto state = game().state();
+    QVERIFY2(state, qPrintable(game().error()));
+    QVERIFY2(moved(state->Paddle1Y) == leftMoves && moved(state->Paddle2Y) == rightMoves,
+             qPrintable(QStringLiteral("paddle tops: left %1, right %2")
+                            .arg(state->Paddle1Y)
+                            .arg(state->Paddle2Y)));
+}
+
+bool SettingsTest::clickControl(const QRect& control, const QString& button, int times) {
+    const QPoint at = dialogOnScreen.topLeft() + control.center();
+    // No --sync: it waits for a motion, and there is none when the pointer is already there. The
+    // server takes the move and the clicks in order anyway.
+    return x().xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"),
+                        QStringLiteral("--repeat"), QString::number(times), button});
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "test_e2e_settings.moc"
