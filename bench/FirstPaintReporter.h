@@ -8,12 +8,12 @@ class QWidget;
 // Watches `widget` until its first Paint event, then writes that moment (CLOCK_MONOTONIC, ns) as
 // one line to stdout, flushes, and stops watching.
 class FirstPaintReporter : public QObject {
-  public:
+public:
     explicit FirstPaintReporter(QWidget& widget);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     bool reported_ = false;
 };

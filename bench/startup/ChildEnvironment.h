@@ -5,13 +5,13 @@
 #include <vector>
 
 class ChildEnvironment {
-  public:
+public:
     explicit ChildEnvironment(const std::string& display);
 
     // A null-terminated array for execve, valid while this object lives.
     char* const* envp() { return pointers_.data(); }
 
-  private:
+private:
     std::vector<std::string> entries_;
     std::vector<char*> pointers_;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 class ChildLog {
-  public:
+public:
     ChildLog();
     ~ChildLog();
     ChildLog(const ChildLog&) = delete;
@@ -10,7 +10,7 @@ class ChildLog {
 
     int fd() const { return fd_; }
 
-  private:
+private:
     char path_[32] = "/tmp/bench_startup_cpu.XXXXXX";
     int fd_;
 };

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 
 class PrivateXServer {
-  public:
+public:
     // Starts Xvfb with one screen of `geometry` (e.g. "1280x1024x24") and waits until it accepts
     // clients. Throws std::runtime_error if it does not start.
     explicit PrivateXServer(const std::string& geometry);
@@ -17,7 +17,7 @@ class PrivateXServer {
     const std::string& display() const { return display_; }
     pid_t pid() const { return pid_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     std::string display_;
 };

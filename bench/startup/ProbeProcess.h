@@ -7,7 +7,7 @@
 #include <vector>
 
 class ProbeProcess {
-  public:
+public:
     // Launches `path` with `arguments` on `display`; its stderr goes to `stderrFd`.
     ProbeProcess(const std::string& path, const std::vector<std::string>& arguments,
                  const std::string& display, int stderrFd);
@@ -24,7 +24,7 @@ class ProbeProcess {
     // Sends SIGTERM and reaps the process; returns its ru_maxrss in KiB.
     long stop();
 
-  private:
+private:
     pid_t pid_ = -1;
     int stdoutFd_ = -1;
     long long* execNs_ = nullptr; // shared with the child, written just before exec
