@@ -90,6 +90,14 @@ void TForm1::T4Timer() {
     field_->setSpriteTop(field_->p2(), state_.Paddle2Y);
     field_->setSpriteTop(field_->m(), state_.BallY);
     field_->setSpriteLeft(field_->m(), state_.BallX);
+    // With no game timer running nothing moves until one starts or the field is resized, so the
+    // presentation rests instead of waking the process 50 times a second for nothing.
+    if (!T1.enabled() && !T2.enabled() && !T3.enabled())
+        T4.setEnabled(false);
+}
+
+void TForm1::wakePresentation() {
+    T4.setEnabled(true);
 }
 
 WindowTimer& TForm1::gameTimer(GameTimer timer) {
@@ -113,6 +121,7 @@ bool TForm1::timerEnabled(GameTimer timer) const {
 }
 void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
     gameTimer(timer).setEnabled(enabled);
+    wakePresentation();
 }
 std::uint32_t TForm1::timerInterval(GameTimer timer) const {
     return gameTimer(timer).interval();
@@ -174,6 +183,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const bool fixedElsewhere = minimumSize() != size() || maximumSize() != size();
     if (borderStyle_ == BorderStyle::Single && !maximised() && fixedElsewhere)
         applyBorderStyle();
+    // The ball, laid out anew for the new size, goes back to where the game has it.
+    wakePresentation();
     QMainWindow::resizeEvent(event);
 }
 

@@ -63,6 +63,8 @@ protected:
 private:
     WindowTimer& gameTimer(GameTimer timer);
     const WindowTimer& gameTimer(GameTimer timer) const;
+    // Runs the presentation tick again until it has shown the game at rest.
+    void wakePresentation();
     void applyBorderStyle();
     bool maximised() const;
     void centreOnDesktop();

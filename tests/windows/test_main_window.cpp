@@ -57,6 +57,7 @@ class MainWindowTest : public QObject {
 private slots:
     void windowAtStart() {
         GameFixture f;
+        QVERIFY(f.form1.T4.enabled());
         f.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
         QCOMPARE(f.form1.windowTitle(), QStringLiteral("Мячебой"));
@@ -67,7 +68,6 @@ private slots:
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Sizeable);
         QVERIFY(f.state.GameStopped);
         QVERIFY(!f.form1.T1.enabled() && !f.form1.T2.enabled() && !f.form1.T3.enabled());
-        QVERIFY(f.form1.T4.enabled());
         QCOMPARE(f.form1.T1.interval(), 1u);
         QCOMPARE(f.form1.T2.interval(), 25u);
         QCOMPARE(f.form1.T3.interval(), 25u);
@@ -218,6 +218,37 @@ private slots:
         f.state.Paddle2Y = 77;
         QTRY_COMPARE(f.form1.field().m().rect().topLeft(), QPoint(100, 50));
         QCOMPARE(f.form1.field().p2().rect().top(), 77);
+    }
+
+    // Stopped or paused, nothing moves: the presentation shows the last positions, then rests
+    // until a game timer starts or the window is resized.
+    void presentationRestsWhileNoGameRuns() {
+        GameFixture f;
+        f.form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
+        QTRY_VERIFY(!f.form1.T4.enabled());
+        QCOMPARE(f.form1.field().p2().rect().topLeft(), QPoint(716, 0));
+
+        f.form1.N2Click();
+        QVERIFY(f.form1.T4.enabled());
+        QTRY_COMPARE(f.form1.field().m().rect().topLeft(), QPoint(f.state.BallX, f.state.BallY));
+        f.form1.N3Click();
+        const QPoint pausedAt(f.state.BallX, f.state.BallY);
+        QTRY_VERIFY(!f.form1.T4.enabled());
+        QCOMPARE(f.form1.field().m().rect().topLeft(), pausedAt);
+
+        f.form1.N3Click();
+        QVERIFY(f.form1.T4.enabled());
+
+        // A resize after the game lays the ball out anew; the presentation puts it back where the
+        // game left it.
+        f.form1.N9Click();
+        const QPoint endedAt(f.state.BallX, f.state.BallY);
+        QTRY_VERIFY(!f.form1.T4.enabled());
+        f.form1.resize(f.form1.size() + QSize(200, 0));
+        QTRY_COMPARE(f.form1.field().width(), 934);
+        QTRY_VERIFY(!f.form1.T4.enabled());
+        QCOMPARE(f.form1.field().m().rect().topLeft(), endedAt);
     }
 
     void onlyMovedSpritesRepaint() {
