@@ -1,6 +1,6 @@
 // The rules' invariants: paddles kept in the field by the control tick, motion intervals in 1..25,
-// scores that only grow within a game and by one point a horizontal tick, timers that run only in
-// a running game, and one of the three game states at all times.
+// scores that only grow within a game and by one point a horizontal tick (two in the narrowest
+// windows), timers that run only in a running game, and one of the three game states at all times.
 #include "RulesChecker.h"
 
 #include "FieldGeometry.h"
@@ -103,7 +103,12 @@ void RulesChecker::checkPointsOfTick(GameTimer timer) {
     const std::int64_t gained1 = s.Score1 - score1_;
     const std::int64_t gained2 = s.Score2 - score2_;
     const std::int64_t allowed = timer == GameTimer::T3 ? 1 : 0;
-    if (gained1 < 0 || gained2 < 0 || gained1 + gained2 > allowed)
+    // Where the serve column lies past the right goal line (windows narrower than 32), a point on
+    // the left serves the ball there and the same tick's next test scores on the right as well.
+    const std::int32_t w = sim_.window.outerWidth();
+    const bool leftThenRight = timer == GameTimer::T3 && gained1 == 1 && gained2 == 1 &&
+                               field::serveColumn(w) > field::rightGoalLine(w);
+    if (gained1 < 0 || gained2 < 0 || (gained1 + gained2 > allowed && !leftThenRight))
         broken("scores went from " + scores(score1_, score2_) + " to " +
                scores(s.Score1, s.Score2) + " in one " + timerName(timer) + " tick");
     score1_ = s.Score1;
