@@ -31,6 +31,8 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     KeyboardBackend backend;
     cdkeyboard Keyboard(&backend.library());
     GameWindows windows(state, Keyboard);
+    if (!backend.seesKeysOfOtherPrograms())
+        windows.Form1.showFocusOnlyKeysNotice();
 
     if (hook) {
         GameParts parts{state, Keyboard, windows};

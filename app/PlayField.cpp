@@ -55,9 +55,21 @@ void PlayField::repaintMove(const QRect& before, const QRect& after) {
     update(after);
 }
 
+QRect PlayField::noticeRect() const {
+    return QRect(4, height() - fontMetrics().height() - 4, width() - 8, fontMetrics().height());
+}
+
+void PlayField::setNotice(const QString& text) {
+    update(noticeRect());
+    notice_ = text;
+    update(noticeRect());
+}
+
 void PlayField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), color());
+    if (!notice_.isEmpty() && noticeRect().intersects(event->rect()))
+        painter.drawText(noticeRect(), Qt::AlignLeft | Qt::AlignVCenter, notice_);
     for (const Sprite& sprite : sprites_)
         if (sprite.rect().intersects(event->rect()))
             painter.drawPixmap(sprite.rect().topLeft(), sprite.picture());

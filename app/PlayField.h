@@ -26,6 +26,10 @@ public:
     QColor color() const override;
     void setColor(const QColor& color) override;
 
+    // A line of text shown at the bottom of the field until it is set empty again.
+    QString notice() const { return notice_; }
+    void setNotice(const QString& text);
+
     // Called with the pointer's Y for each mouse move that is not over a sprite.
     void setMouseMoveHandler(std::function<void(int y)> handler) {
         onMouseMove_ = std::move(handler);
@@ -40,5 +44,8 @@ private:
     void repaintMove(const QRect& before, const QRect& after);
 
     std::vector<Sprite> sprites_;
+    QRect noticeRect() const;
+
     std::function<void(int)> onMouseMove_;
+    QString notice_;
 };

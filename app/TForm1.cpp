@@ -70,6 +70,15 @@ void TForm1::centreOnDesktop() {
          desktop.y() + std::max(0, (desktop.height() - outerHeight()) / 2));
 }
 
+void TForm1::N2Click() {
+    field_->setNotice({});
+    game_.New();
+}
+
+void TForm1::showFocusOnlyKeysNotice() {
+    field_->setNotice(QStringLiteral("Клавиши игроков действуют, только пока окно игры активно."));
+}
+
 void TForm1::N7Click() {
     form3_->showWindow();
     form3_->Timer1.setEnabled(true);

@@ -28,7 +28,7 @@ public:
     void setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
 
     // Menu commands and the presentation tick.
-    void N2Click() { game_.New(); }
+    void N2Click();
     void N3Click() { game_.Pause(); }
     void N9Click() { game_.End(); }
     void N5Click() { game_.Exit(); }
@@ -52,6 +52,10 @@ public:
     void closeMainWindow() override { close(); }
 
     BorderStyle borderStyle() const { return borderStyle_; }
+    // Tells the players, until their first game, that paddle keys count only while a window of
+    // the game has the focus (where the keyboard cannot be read as a whole).
+    void showFocusOnlyKeysNotice();
+
     // Whether the window has been closed, which ends the application.
     bool quitRequested() const { return quitRequested_; }
 

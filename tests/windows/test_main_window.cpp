@@ -294,6 +294,17 @@ private slots:
         QCOMPARE(field.p2().rect().left(), 716);
     }
 
+    void focusOnlyKeysNoticeStandsUntilTheFirstGame() {
+        GameFixture f;
+        QVERIFY(f.form1.field().notice().isEmpty());
+        f.form1.showFocusOnlyKeysNotice();
+        QVERIFY(!f.form1.field().notice().isEmpty());
+        f.form1.N3Click();
+        QVERIFY(!f.form1.field().notice().isEmpty());
+        f.form1.MainMenu1.N2->trigger();
+        QVERIFY(f.form1.field().notice().isEmpty());
+    }
+
     void mouseOverSpritesDoesNotReachTheField() {
         GameFixture f;
         PlayField& field = f.form1.field();
