@@ -1,7 +1,7 @@
 // One timed start, or one idle span, of a probe program on the benchmark's display.
 #include "Measurements.h"
 
-#include "MonotonicClock.h"
+#include "CpuSpan.h"
 #include "ProbeProcess.h"
 #include "ProcReadings.h"
 
@@ -32,19 +32,10 @@ void measureIdle(ProgramFigures& program, const RunContext& context, int settleS
     probe.waitForFirstPaint(firstPaintTimeoutMs);
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
 
-    const double cpuBefore = proc_readings::cpuSeconds(probe.pid());
-    const double scheduledBefore = proc_readings::scheduledSeconds(probe.pid());
-    const double serverBefore = proc_readings::cpuSeconds(context.serverPid);
-    const long long wallBefore = bench_clock::monotonicNs();
-    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-    const double cpuAfter = proc_readings::cpuSeconds(probe.pid());
-    const double scheduledAfter = proc_readings::scheduledSeconds(probe.pid());
-    const double serverAfter = proc_readings::cpuSeconds(context.serverPid);
-    const double wallSeconds = static_cast<double>(bench_clock::monotonicNs() - wallBefore) / 1e9;
-
-    program.idleCpuPercent.push_back((cpuAfter - cpuBefore) / wallSeconds * 100);
-    program.idleScheduledPercent.push_back((scheduledAfter - scheduledBefore) / wallSeconds * 100);
-    program.serverCpuPercent.push_back((serverAfter - serverBefore) / wallSeconds * 100);
+    const CpuSpan span = measureCpuSpan(probe.pid(), context.serverPid, idleSeconds);
+    program.idleCpuPercent.push_back(span.processPercent);
+    program.idleScheduledPercent.push_back(span.scheduledPercent);
+    program.serverCpuPercent.push_back(span.serverPercent);
     program.peakAfterIdleMiB.push_back(mib(proc_readings::peakResidentKiB(probe.pid())));
     program.maxRssAfterIdleMiB.push_back(mib(probe.stop()));
 }

@@ -1,6 +1,8 @@
 // The figures gathered for one program, and the two kinds of run that gather them.
 #pragma once
 
+#include "RunContext.h"
+
 #include <string>
 #include <vector>
 
@@ -15,12 +17,6 @@ struct ProgramFigures {
     std::vector<double> serverCpuPercent;     // Xvfb's utime+stime over the same span
     std::vector<double> peakAfterIdleMiB;     // VmHWM just before the process is stopped
     std::vector<double> maxRssAfterIdleMiB;   // ru_maxrss once reaped
-};
-
-struct RunContext {
-    std::string display;
-    int serverPid;
-    int stderrFd;
 };
 
 // Starts the program, records its start-up time and peak memory, and stops it.

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -53,8 +54,12 @@ ProbeProcess::~ProbeProcess() {
     munmap(execNs_, sizeof(long long));
 }
 
+std::string ProbeProcess::nextLine(int timeoutMs) {
+    return readLine(stdoutFd_, timeoutMs);
+}
+
 long long ProbeProcess::waitForFirstPaint(int timeoutMs) {
-    const std::string line = readLine(stdoutFd_, timeoutMs);
+    const std::string line = nextLine(timeoutMs);
     long long paintNs = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), paintNs);
     if (line.empty() || error != std::errc() || end != line.data() + line.size())
@@ -69,4 +74,8 @@ long ProbeProcess::stop() {
     wait4(pid_, nullptr, 0, &usage);
     pid_ = -1;
     return usage.ru_maxrss;
+}
+
+std::string programBesideThis(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }

@@ -18,6 +18,9 @@ public:
     // Waits for the first-paint line; returns nanoseconds from exec to first paint. Throws
     // std::runtime_error if the program ends or stays silent for `timeoutMs`.
     long long waitForFirstPaint(int timeoutMs);
+    // The next line the program writes to stdout; empty if it ends or stays silent for
+    // `timeoutMs`.
+    std::string nextLine(int timeoutMs);
 
     pid_t pid() const { return pid_; }
 
@@ -29,3 +32,6 @@ private:
     int stdoutFd_ = -1;
     long long* execNs_ = nullptr; // shared with the child, written just before exec
 };
+
+// The path of a program built in the same directory as the running one.
+std::string programBesideThis(const char* name);

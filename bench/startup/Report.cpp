@@ -1,65 +1,32 @@
 // Formats the benchmark's table: one row per figure, the game and the bare window side by side.
 #include "Report.h"
 
+#include "MachineInfo.h"
 #include "Percentiles.h"
+#include "ReportLines.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sys/utsname.h>
-#include <unistd.h>
 
 namespace {
 
 using percentiles::median;
 using percentiles::nearestRank;
+using report_lines::largest;
+using report_lines::samples;
+using report_lines::verdict;
 
 constexpr double startupRatioTarget = 1.2;
 constexpr double peakMemoryTargetMB = 40;
 constexpr double idleCpuTargetPercent = 0.5;
 
-std::string cpuModel() {
-    std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(cpuinfo, line))
-        if (line.starts_with("model name")) {
-            const auto colon = line.find(':');
-            return colon == std::string::npos ? line : line.substr(colon + 2);
-        }
-    return "unknown";
-}
-
-double largest(const std::vector<double>& samples) {
-    return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-}
-
-void row(const char* label, double game, double bare) {
-    std::printf("%-42s %10.2f %10.2f", label, game, bare);
-    if (bare > 0)
-        std::printf(" %10.2f\n", game / bare);
-    else
-        std::printf(" %10s\n", "-");
-}
-
-void samples(const char* label, const std::vector<double>& values) {
-    std::printf("%s", label);
-    for (double value : values)
-        std::printf(" %.2f", value);
-    std::printf("\n");
-}
-
-void verdict(const char* what, double value, const char* comparison, double target, bool met) {
-    std::printf("  %-44s %8.2f %s %-6g %s\n", what, value, comparison, target,
-                met ? "met" : "MISSED");
-}
+// Game beside bare, and game / bare.
+constexpr auto& row = report_lines::ratioRow;
 
 } // namespace
 
 void printMachine(const std::string& display, const Options& options) {
-    utsname system{};
-    uname(&system);
-    std::printf("machine: %s, %ld online CPUs, %s %s\n", cpuModel().c_str(),
-                sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release);
+    printMachineLine();
     std::printf("display: Xvfb %s 1280x1024x24 (own server, no window manager)\n", display.c_str());
     std::printf("starts: %d of each, alternating, after one unrecorded start of each\n",
                 options.starts);
@@ -69,17 +36,9 @@ void printMachine(const std::string& display, const Options& options) {
     std::fflush(stdout);
 }
 
-void printLoad(const char* when) {
-    std::ifstream loadavg("/proc/loadavg");
-    std::string one, five, fifteen;
-    loadavg >> one >> five >> fifteen;
-    std::printf("load average %s: %s %s %s\n", when, one.c_str(), five.c_str(), fifteen.c_str());
-    std::fflush(stdout);
-}
-
 void printReport(const ProgramFigures& game, const ProgramFigures& bare,
                  const ProgramFigures& ticking) {
-    std::printf("%-42s %10s %10s %10s\n", "", game.name.c_str(), bare.name.c_str(), "ratio");
+    report_lines::ratioHeader(game.name.c_str(), bare.name.c_str());
     row("start-up median (ms)", median(game.startupMs), median(bare.startupMs));
     row("start-up p90 (ms)", nearestRank(game.startupMs, 90), nearestRank(bare.startupMs, 90));
     row("start-up min (ms)", *std::min_element(game.startupMs.begin(), game.startupMs.end()),

@@ -7,8 +7,6 @@
 #include <string>
 
 void printMachine(const std::string& display, const Options& options);
-// The load average, so a reader can tell whether other work shared the machine.
-void printLoad(const char* when);
 // `ticking` is the bare window with a 20 ms timer, measured idle only.
 void printReport(const ProgramFigures& game, const ProgramFigures& bare,
                  const ProgramFigures& ticking);

@@ -1,14 +1,15 @@
 // Start-up time, peak memory and idle CPU of the game beside a bare Qt main window, each run under
 // an Xvfb server this program starts for itself.
 #include "ChildLog.h"
+#include "DriverMain.h"
+#include "MachineInfo.h"
 #include "Measurements.h"
 #include "Options.h"
 #include "PrivateXServer.h"
+#include "ProbeProcess.h"
 #include "Report.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 ProgramFigures figuresFor(const char* name, const char* program) {
     ProgramFigures figures;
     figures.name = name;
-    figures.path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
+    figures.path = programBesideThis(program);
     return figures;
 }
 
@@ -60,14 +60,5 @@ void run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parseOptions(argc, argv);
-    if (!options)
-        return 2;
-    try {
-        run(*options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_startup_cpu: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return runDriver("bench_startup_cpu", parseOptions(argc, argv), run);
 }
