@@ -1,0 +1,25 @@
+// Settings and window size for a game that plays by itself, preset through the start-up hook.
+#pragma once
+
+#include <string>
+
+struct GameState;
+class TForm1;
+
+namespace play_setup {
+
+// Both paddles driven by hard computer players, which return every ball: the rally never ends.
+void presetComputerPlayers(GameState& state);
+
+// A ball-speed setting outside the three the settings dialog offers: the game then leaves the
+// intervals of T2 and T3 alone at returns and serves, so they stay as set.
+void holdMotionIntervals(GameState& state);
+
+// Asks for the maximised state and, since no window manager may be there to carry it out, gives
+// the window its screen's whole geometry too.
+void fillScreen(TForm1& form);
+
+// "field WxH window WxH at X,Y maximised 0|1 screen WxH"
+std::string describeWindow(TForm1& form);
+
+} // namespace play_setup
