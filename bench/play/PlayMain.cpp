@@ -14,6 +14,24 @@ namespace {
 
 constexpr const char* screenGeometry = "2560x1440x24";
 
+PlayCpuFigures figuresFor(const char* size, const char* speed) {
+    PlayCpuFigures figures;
+    figures.size = size;
+    figures.speed = speed;
+    return figures;
+}
+
+// Both sizes at one ball speed, in alternating order so neither always runs right after the other.
+void measureBothSizes(PlayCpuFigures& start, PlayCpuFigures& maximised, const RunContext& context,
+                      const PlayOptions& options) {
+    for (int i = 0; i < options.cpuRuns; ++i) {
+        PlayCpuFigures& first = i % 2 == 0 ? start : maximised;
+        PlayCpuFigures& second = i % 2 == 0 ? maximised : start;
+        measurePlayCpu(first, context, options.settleSeconds, options.cpuSeconds);
+        measurePlayCpu(second, context, options.settleSeconds, options.cpuSeconds);
+    }
+}
+
 void run(const PlayOptions& options) {
     PrivateXServer server(screenGeometry);
     const ChildLog log;
@@ -23,28 +41,32 @@ void run(const PlayOptions& options) {
                 screenGeometry);
     std::printf("game: both paddles driven by hard computer players\n\n");
 
-    printLoad("before the timer run");
-    const TimerFidelity timers = runTimerFidelity(context, options.timerSeconds);
-    printLoad("after the timer run");
+    printLoad("before the timer runs");
+    const TimerFidelity game = runTimerFidelity(context, "game", options.timerSeconds);
+    const TimerFidelity bare = runTimerFidelity(context, "bare", options.timerSeconds);
+    const TimerFidelity keymap = runTimerFidelity(context, "keymap", options.timerSeconds);
+    printLoad("after the timer runs");
     std::printf("\n");
-    printTimerFidelity(timers);
+    printTimerFidelity(game, bare, keymap);
 
-    std::printf("\ncpu: %d run(s) of %d s per size, from %d s after the game started\n",
+    std::printf("\ncpu: %d run(s) of %d s per size and ball speed, from %d s after the game "
+                "started\n",
                 options.cpuRuns, options.cpuSeconds, options.settleSeconds);
     printLoad("before the CPU runs");
-    PlayCpuFigures start{"start", {}, {}, {}, {}, {}};
-    PlayCpuFigures maximised{"maximised", {}, {}, {}, {}, {}};
-    // Alternating order, so neither size always runs right after the other.
-    for (int i = 0; i < options.cpuRuns; ++i) {
-        PlayCpuFigures& first = i % 2 == 0 ? start : maximised;
-        PlayCpuFigures& second = i % 2 == 0 ? maximised : start;
-        measurePlayCpu(first, context, options.settleSeconds, options.cpuSeconds);
-        measurePlayCpu(second, context, options.settleSeconds, options.cpuSeconds);
-    }
+    PlayCpuFigures fastestStart = figuresFor("start", "fastest");
+    PlayCpuFigures fastestMaximised = figuresFor("maximised", "fastest");
+    PlayCpuFigures randomStart = figuresFor("start", "random");
+    PlayCpuFigures randomMaximised = figuresFor("maximised", "random");
+    measureBothSizes(fastestStart, fastestMaximised, context, options);
+    measureBothSizes(randomStart, randomMaximised, context, options);
     printLoad("after the CPU runs");
     std::printf("\n");
-    if (options.cpuRuns > 0)
-        printPlayCpu(start, maximised);
+    if (options.cpuRuns == 0)
+        return;
+    // T2 and T3 held at 10 ms: the same timer rates at both sizes, so the sizes compare painting.
+    printPlayCpu(fastestStart, fastestMaximised, true);
+    // The default setting draws new intervals at each return; the wide field has fewer returns.
+    printPlayCpu(randomStart, randomMaximised, false);
 }
 
 } // namespace

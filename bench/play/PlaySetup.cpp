@@ -12,6 +12,7 @@ namespace play_setup {
 namespace {
 constexpr std::uint8_t hardLevel = 2;
 constexpr std::uint8_t speedModeWithoutChanges = 3;
+constexpr std::uint32_t shortestPeriodMs = 10;
 } // namespace
 
 void presetComputerPlayers(GameState& state) {
@@ -23,6 +24,11 @@ void presetComputerPlayers(GameState& state) {
 
 void holdMotionIntervals(GameState& state) {
     state.BallSpeedMode = speedModeWithoutChanges;
+}
+
+void runMotionAtShortestPeriod(TForm1& form) {
+    form.T2.setInterval(shortestPeriodMs);
+    form.T3.setInterval(shortestPeriodMs);
 }
 
 void fillScreen(TForm1& form) {

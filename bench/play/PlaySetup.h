@@ -15,6 +15,10 @@ void presetComputerPlayers(GameState& state);
 // intervals of T2 and T3 alone at returns and serves, so they stay as set.
 void holdMotionIntervals(GameState& state);
 
+// Sets T2 and T3 to 10 ms, the shortest period a window timer has: the ball's timers at their
+// busiest. Held only together with holdMotionIntervals.
+void runMotionAtShortestPeriod(TForm1& form);
+
 // Asks for the maximised state and, since no window manager may be there to carry it out, gives
 // the window its screen's whole geometry too.
 void fillScreen(TForm1& form);

@@ -1,4 +1,5 @@
-// Tick periods of the game's timers while it plays: one run of the probe, and its table.
+// Tick periods of the game's timers while it plays, beside the same timers with nothing to do and
+// with T1 reading the X key map: one run of the probe each, and the table.
 #pragma once
 
 #include "RunContext.h"
@@ -18,13 +19,26 @@ struct PeriodRow {
     long offInterval; // ticks that came while another interval was set
 };
 
-struct TimerFidelity {
-    std::string window; // what the probe said of its window
-    std::vector<PeriodRow> rows;
+// The main thread over one recorded span.
+struct ThreadRow {
+    unsigned interval;
+    double onCpuMsPerSecond;
+    double waitingMsPerSecond; // runnable, but no CPU free
+    double meanWaitUs;         // per time it ran
 };
 
-// Runs the probe in its timer mode, `secondsPerInterval` recorded for each interval.
-TimerFidelity runTimerFidelity(const RunContext& context, int secondsPerInterval);
+struct TimerFidelity {
+    std::string description; // what the probe said it runs
+    std::vector<PeriodRow> periods;
+    std::vector<ThreadRow> threads;
+};
 
-// The table, with each row's verdict against the targets.
-void printTimerFidelity(const TimerFidelity& figures);
+// Runs the probe's timer mode on `which` ("game", "bare" or "keymap"), `secondsPerInterval`
+// recorded for each interval.
+TimerFidelity runTimerFidelity(const RunContext& context, const char* which,
+                               int secondsPerInterval);
+
+// The game's periods beside the yardsticks', each of the game's judged against the targets, and
+// the main threads' schedules.
+void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
+                        const TimerFidelity& keymap);

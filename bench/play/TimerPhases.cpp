@@ -1,12 +1,15 @@
-// Each phase sets the three game timers to one interval (T4 keeps its 20 ms), waits for the new
-// period to settle, records, and prints one line per timer:
+// Each phase sets the held timers to one interval, waits for the new period to settle, records,
+// and prints one line per timer:
 //   period <timer> <interval> <periods> <median ms> <p95 ms> <min ms> <max ms> <ticks off interval>
-// where the last figure counts ticks that came while the timer's interval was not the one held.
+// where the last figure counts ticks that came while the timer's interval was not the one held;
+// then one line on the main thread over the recorded span (see ThreadSchedule):
+//   thread <interval> <on CPU ms/s> <run-queue wait ms/s> <mean wait per run us>
 #include "TimerPhases.h"
 
 #include "Percentiles.h"
-#include "TForm1.h"
+#include "ThreadSchedule.h"
 #include "TickRecorder.h"
+#include "WindowTimer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -31,28 +34,39 @@ void printSeries(const TickRecorder::Series& series, std::uint32_t held) {
                 periodsMs.empty() ? 0.0 : *high, static_cast<long>(off));
 }
 
+std::vector<std::pair<std::string, const WindowTimer*>> watched(const std::vector<NamedTimer>& held,
+                                                                const NamedTimer& ownPace) {
+    std::vector<std::pair<std::string, const WindowTimer*>> timers;
+    for (const NamedTimer& one : held)
+        timers.emplace_back(one.name, one.timer);
+    timers.emplace_back(ownPace.name, ownPace.timer);
+    return timers;
+}
+
 } // namespace
 
-TimerPhases::TimerPhases(TForm1& form, int settleMs, int recordMs)
-    : QObject(&form), form_(form),
-      recorder_(new TickRecorder(
-          {{"T1", &form.T1}, {"T2", &form.T2}, {"T3", &form.T3}, {"T4", &form.T4}}, this)),
-      settleMs_(settleMs), recordMs_(recordMs) {}
+TimerPhases::TimerPhases(QObject* parent, std::vector<NamedTimer> held, NamedTimer ownPace,
+                         int settleMs, int recordMs)
+    : QObject(parent), held_(std::move(held)), ownPace_(std::move(ownPace)),
+      recorder_(new TickRecorder(watched(held_, ownPace_), this)), settleMs_(settleMs),
+      recordMs_(recordMs) {}
 
 void TimerPhases::beginPhase(std::size_t index) {
-    const std::uint32_t interval = heldIntervals[index];
-    form_.T1.setInterval(interval);
-    form_.T2.setInterval(interval);
-    form_.T3.setInterval(interval);
+    for (const NamedTimer& one : held_)
+        one.timer->setInterval(heldIntervals[index]);
     QTimer::singleShot(settleMs_, this, [this, index] {
         recorder_->clear();
+        recordedFrom_ = ThreadSchedule::ofThisThread();
         QTimer::singleShot(recordMs_, this, [this, index] { endPhase(index); });
     });
 }
 
 void TimerPhases::endPhase(std::size_t index) {
+    const ThreadSchedule recordedTo = ThreadSchedule::ofThisThread();
     for (const TickRecorder::Series& series : recorder_->series())
-        printSeries(series, series.timer == &form_.T4 ? form_.T4.interval() : heldIntervals[index]);
+        printSeries(series, series.timer == ownPace_.timer ? ownPace_.timer->interval()
+                                                           : heldIntervals[index]);
+    printThreadLine(heldIntervals[index], recordedFrom_, recordedTo);
     std::fflush(stdout);
     if (index + 1 < heldIntervals.size()) {
         beginPhase(index + 1);
