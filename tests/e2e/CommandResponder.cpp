@@ -1,5 +1,5 @@
-// Commands: "state", "timers", "key <scan code>", "settings", "captions" and "capture"; anything
-// else is answered with "error".
+// Commands: "state", "timers", "key <scan code>", "settings", "captions", "capture", "waits",
+// "maximise" and "restore"; anything else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -7,6 +7,7 @@
 #include "PlayField.h"
 #include "cdkeyboard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <cstdio>
@@ -29,6 +30,10 @@ CommandResponder::CommandResponder(const GameParts& parts)
     : QObject(QCoreApplication::instance()), parts_(parts),
       notifier_(standardInput, QSocketNotifier::Read) {
     connect(&notifier_, &QSocketNotifier::activated, this, [this] { readInput(); });
+    // Emitted each time the loop is about to wait; a handler that polls with processEvents() never
+    // waits.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { ++waits_; });
 }
 
 void CommandResponder::readInput() {
@@ -62,6 +67,10 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return captionsLine();
     if (command == "capture")
         return captureLine();
+    if (command == "waits")
+        return "waits" + numbers({waits_});
+    if (command == "maximise" || command == "restore")
+        return windowLine(command == "maximise");
     return "error unknown command";
 }
 
@@ -115,4 +124,12 @@ QByteArray CommandResponder::captionsLine() {
 QByteArray CommandResponder::captureLine() {
     const TForm3& form3 = parts_.windows.Form3;
     return "capture" + numbers({form3.isVisible(), form3.Timer1.enabled()});
+}
+
+// window maximised, 0 or 1: the main window's state after it is set. A window manager announces
+// the state and sizes the window itself; here the test sizes it.
+QByteArray CommandResponder::windowLine(bool maximised) {
+    TForm1& form1 = parts_.windows.Form1;
+    form1.setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    return "window" + numbers({form1.isMaximized()});
 }

@@ -1,5 +1,6 @@
 // Answers the end-to-end tests' questions about the running game: one command a line on stdin, one
-// answer a line on stdout. It only reads; the one key it reports is the one it is asked about.
+// answer a line on stdout. It only reads, but for the main window's maximised state, which it sets
+// as a window manager would; the one key it reports is the one it is asked about.
 #pragma once
 
 #include "GameApplication.h"
@@ -22,8 +23,11 @@ private:
     QByteArray settingsLine();
     QByteArray captionsLine();
     QByteArray captureLine();
+    QByteArray windowLine(bool maximised);
 
     GameParts parts_;
     QSocketNotifier notifier_;
     QByteArray pending_;
+    // Counts the event loop's waits for events.
+    int waits_ = 0;
 };

@@ -23,6 +23,7 @@ void GameTestBase::initTestCase() {
 
 void GameTestBase::init() {
     game_ = std::make_unique<HookedGame>();
+    configureGame(*game_);
     QString error;
     QVERIFY2(game_->start(xserver_.environment(), &error), qPrintable(error));
     std::optional<QList<WindowId>> windows;

@@ -38,6 +38,8 @@ protected:
     // Starts a window of another program and waits until it is mapped.
     std::optional<WindowId> startOtherProgram(QProcess& process);
     QString xError() const { return x_->error(); }
+    // Called with each game before it starts, to change how it is run.
+    virtual void configureGame(HookedGame&) {}
 
 private slots:
     void initTestCase();

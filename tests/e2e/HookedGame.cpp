@@ -5,21 +5,24 @@
 
 #include <QDeadlineTimer>
 
-namespace {
-constexpr int answerTimeoutMs = 5000;
-}
-
 HookedGame::~HookedGame() {
     stop();
+}
+
+QString HookedGame::program() {
+    return qEnvironmentVariable("MYACHEBOY_TESTHOOK", QStringLiteral(MYACHEBOY_TESTHOOK_PATH));
 }
 
 bool HookedGame::start(const QProcessEnvironment& environment, QString* error) {
     process_.setProcessEnvironment(environment);
     // The game's own complaints go to the test's log, where a failure can be read with them.
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (errorFile_.isEmpty())
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process_.setStandardErrorFile(errorFile_);
     dieWithTestProcess(process_);
-    process_.start(QStringLiteral(MYACHEBOY_TESTHOOK_PATH), QStringList());
-    if (!process_.waitForStarted(answerTimeoutMs)) {
+    process_.start(program(), QStringList());
+    if (!process_.waitForStarted(answerTimeoutMs_)) {
         *error = QStringLiteral("the game did not start: ") + process_.errorString();
         return false;
     }
@@ -32,7 +35,7 @@ void HookedGame::stop() {
 
 std::optional<QByteArray> HookedGame::answerTo(const QByteArray& command) {
     process_.write(command + '\n');
-    const QDeadlineTimer deadline(answerTimeoutMs);
+    const QDeadlineTimer deadline(answerTimeoutMs_);
     while (!process_.canReadLine()) {
         if (process_.state() == QProcess::NotRunning ||
             !process_.waitForReadyRead(deadline.remainingTime())) {
@@ -115,4 +118,18 @@ std::optional<KeyCaptureSnapshot> HookedGame::capture() {
     if (!v)
         return std::nullopt;
     return KeyCaptureSnapshot{(*v)[0] != 0, (*v)[1] != 0};
+}
+
+std::optional<int> HookedGame::eventLoopWaits() {
+    const auto v = ask("waits", "waits", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0];
+}
+
+std::optional<bool> HookedGame::setMaximised(bool maximised) {
+    const auto v = ask(maximised ? "maximise" : "restore", "window", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0] != 0;
 }

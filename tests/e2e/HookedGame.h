@@ -60,6 +60,14 @@ public:
     HookedGame(const HookedGame&) = delete;
     HookedGame& operator=(const HookedGame&) = delete;
 
+    // The program started: the environment variable MYACHEBOY_TESTHOOK when set (another build of
+    // the test hook, a sanitizer build for one), otherwise the one built beside the tests.
+    static QString program();
+    // Before start(): the game's stderr goes to this file instead of the test's own stderr.
+    void setErrorFile(const QString& path) { errorFile_ = path; }
+    // How long a question waits for its answer; 5 s unless set.
+    void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
+
     bool start(const QProcessEnvironment& environment, QString* error);
     void stop();
 
@@ -71,6 +79,12 @@ public:
     // The texts of the two score items in the menu bar.
     std::optional<QStringList> captions();
     std::optional<KeyCaptureSnapshot> capture();
+    // How many times the game's event loop has waited for events: a count that stands still
+    // across a pause means the loop is not getting back to waiting (a key capture polls).
+    std::optional<int> eventLoopWaits();
+    // Sets or clears the main window's maximised state as a window manager would announce it,
+    // without moving the window; returns the state the window then reports.
+    std::optional<bool> setMaximised(bool maximised);
 
     QProcess& process() { return process_; }
     QString error() const { return error_; }
@@ -84,4 +98,6 @@ private:
 
     QProcess process_;
     QString error_;
+    QString errorFile_;
+    int answerTimeoutMs_ = 5000;
 };
