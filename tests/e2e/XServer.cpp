@@ -42,5 +42,10 @@ QProcessEnvironment XServer::environment() const {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    // A session bus that is not there: Qt's programs neither reach the desktop's bus nor
+    // autolaunch one for this display (where dbus-launch is missing, libdbus leaks on trying).
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") +
+                           runtimeDir_.filePath(QStringLiteral("no-bus")));
     return environment;
 }

@@ -18,7 +18,8 @@ public:
     void stop();
 
     QString display() const { return display_; }
-    // The test's environment with this display as the only way to a window system.
+    // The test's environment with this display as the only way to a window system, and no
+    // session bus.
     QProcessEnvironment environment() const;
 
 private:
