@@ -76,7 +76,8 @@ QString Monkey::tally() const {
     QStringList parts;
     for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
         parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    return parts.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(", ")) +
+           QStringLiteral("; %1 windows of the game seen").arg(seen_.size());
 }
 
 bool Monkey::shortcut() {
@@ -246,6 +247,8 @@ bool Monkey::pointerTarget(bool clicking, std::optional<PointerTarget>* target) 
 std::optional<WindowId> Monkey::randomWindow(bool includeMain) {
     QList<WindowId> windows =
         x_.visibleWindowsOf(game_.process().processId()).value_or(QList<WindowId>());
+    for (WindowId window : windows)
+        seen_.insert(window);
     if (!includeMain)
         windows.removeAll(mainWindow_);
     if (windows.isEmpty())

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <random>
 
@@ -23,7 +24,7 @@ public:
 
     // The last actions sent, oldest first, one a line with the time since the first.
     QString recentActions() const { return recent_.join(QLatin1Char('\n')); }
-    // How many actions of each kind were sent.
+    // How many actions of each kind were sent, and how many windows of the game were seen.
     QString tally() const;
     QString error() const { return error_; }
 
@@ -67,5 +68,6 @@ private:
     QElapsedTimer clock_;
     QStringList recent_;
     QMap<QString, int> counts_;
+    QSet<WindowId> seen_;
     QString error_;
 };

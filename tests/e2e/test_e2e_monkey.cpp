@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr int quitTimeoutMs = 1000;
 // Memory fails the run only on gross growth: the end's resident set above three times the start's.
 constexpr qint64 growthFactor = 3;
 constexpr int stderrTailLines = 40;
+// Scan codes of A, Z, Up and Down.
+constexpr int defaultKeys[] = {30, 44, 200, 208};
 
 } // namespace
 
@@ -89,6 +92,16 @@ void MonkeyTest::randomInput() {
             QFAIL(qPrintable(failure(wrong)));
     }
     qInfo("actions: %s", qPrintable(monkey_->tally()));
+    // What the dialogs were left at shows how far the monkey got into them.
+    if (const auto s = game().settings())
+        qInfo("settings left: paddle speed %d, ball speed mode %d, computer players %d %d at "
+              "levels %d %d, mouse %d %d, paddle keys %s",
+              s->PaddleSpeed, s->BallSpeedMode, s->AI1Enabled, s->AI2Enabled, s->AI1Level,
+              s->AI2Level, s->Mouse1, s->Mouse2,
+              std::tuple(s->Key1Up, s->Key1Down, s->Key2Up, s->Key2Down) ==
+                      std::tuple(defaultKeys[0], defaultKeys[1], defaultKeys[2], defaultKeys[3])
+                  ? "as at the start"
+                  : "bound anew");
 
     const auto endRss = residentKilobytes(pid);
     QVERIFY2(endRss, "the game's resident set cannot be read");
@@ -99,10 +112,10 @@ void MonkeyTest::randomInput() {
                                      .arg(*endRss))));
 
     QVERIFY2(focusWindow(gameWindow()), "the main window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}), qPrintable(xError()));
-    QProcess& process = game().process();
     QElapsedTimer quitting;
     quitting.start();
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}), qPrintable(xError()));
+    QProcess& process = game().process();
     // A late end still lets the sanitizers' report at exit be read.
     const bool quitInTime = process.waitForFinished(quitTimeoutMs);
     if (!quitInTime)
@@ -156,6 +169,9 @@ QString MonkeyTest::settle() {
     const QDeadlineTimer deadline(settleTimeoutMs);
     QString unsettled;
     bool closeRequested = false;
+    int closeRequests = 0;
+    int escapes = 0;
+    int captureKeys = 0;
     while (!deadline.hasExpired()) {
         const auto windows = x().visibleWindowsOf(pid);
         if (!windows)
@@ -165,10 +181,12 @@ QString MonkeyTest::settle() {
         if (!others.isEmpty()) {
             unsettled = QStringLiteral("%1 other windows still shown").arg(others.size());
             // A popup list or a colour picking dialog takes no close request: Escape ends them.
-            if (closeRequested)
+            if (closeRequested) {
+                ++escapes;
                 x().xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            }
             for (WindowId window : others)
-                x().requestClose(window);
+                closeRequests += x().requestClose(window);
             closeRequested = true;
             QTest::qWait(300);
             continue;
@@ -187,10 +205,13 @@ QString MonkeyTest::settle() {
         if (*after == *before) {
             // A key capture polls for a key: give it one, held long enough to be seen.
             unsettled = QStringLiteral("the event loop does not wait (a key capture polls)");
+            ++captureKeys;
             x().xdotool({QStringLiteral("keydown"), QStringLiteral("x"), QStringLiteral("sleep"),
                          QStringLiteral("0.05"), QStringLiteral("keyup"), QStringLiteral("x")});
             continue;
         }
+        qInfo("settled with %d close requests, %d Escapes and %d keys to a key capture",
+              closeRequests, escapes, captureKeys);
         return {};
     }
     return QStringLiteral("the game did not settle: ") + unsettled;
