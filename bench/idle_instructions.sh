@@ -11,24 +11,18 @@ work=$(mktemp -d)
 xvfb=
 probe=
 trap 'kill $probe $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/callgrind_common.sh"
 
-# Xvfb writes its display number once it accepts clients.
-mkfifo "$work/ready"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/ready" >/dev/null 2>&1 &
-xvfb=$!
-read -r number <"$work/ready"
-export DISPLAY=":$number"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb "$work" 1280x1024x24
 
 # Prints instructions, ticks (calls of QTimer::timerEvent) and instructions per tick from a dump.
 summarise() {
-    awk -v name="$1" '
-        /^c?fn=\([0-9]+\) QTimer::timerEvent\(/ { match($0, /\([0-9]+\)/); id = substr($0, RSTART, RLENGTH) }
-        /^cfn=/ { callee = $0; sub(/^cfn=/, "", callee); sub(/ .*/, "", callee); wanted = id != "" && callee == id }
-        /^calls=/ && wanted { split($0, field, /[= ]/); ticks += field[2]; wanted = 0 }
-        /^totals:/ { total = $2 }
-        END { printf "%-10s %12.0f instructions %6d ticks %8.0f per tick\n", name, total, ticks, ticks ? total / ticks : 0 }
-    ' "$2"
+    local total ticks
+    total=$(total_of "$2")
+    ticks=$(calls_of 'QTimer::timerEvent(' "$2")
+    awk -v name="$1" -v total="$total" -v ticks="$ticks" 'BEGIN {
+        printf "%-10s %12.0f instructions %6d ticks %8.0f per tick\n", name, total, ticks, ticks ? total / ticks : 0
+    }'
 }
 
 # measure <name> <program> [arguments...]: counts only the idle span after start-up.
@@ -42,10 +36,7 @@ measure() {
     callgrind_control -i on "$probe" >/dev/null 2>&1
     sleep "$seconds"
     callgrind_control -d "$probe" >/dev/null 2>&1
-    for _ in $(seq 50); do
-        grep -q '^totals:' "$work/$name.1" 2>/dev/null && break
-        sleep 0.2
-    done
+    wait_for_dump "$work/$name.1" || true
     kill "$probe"
     wait "$probe" 2>/dev/null || true
     probe=
