@@ -17,14 +17,19 @@ start_xvfb() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# wait_for_dump <dump>: callgrind writes a dump some time after it is asked to.
-wait_for_dump() {
-    for _ in $(seq 50); do
-        grep -q '^totals:' "$1" 2>/dev/null && return 0
+# wait_for_line <pattern> <file> <seconds>: waits until a line of the file matches.
+wait_for_line() {
+    for _ in $(seq $(($3 * 5))); do
+        grep -q "$1" "$2" 2>/dev/null && return 0
         sleep 0.2
     done
-    echo "no callgrind dump in $1" >&2
+    echo "nothing like \"$1\" in $2 after $3 s" >&2
     return 1
+}
+
+# wait_for_dump <dump>: callgrind writes a dump some time after it is asked to.
+wait_for_dump() {
+    wait_for_line '^totals:' "$1" 10
 }
 
 # total_of <dump>: all instructions counted.

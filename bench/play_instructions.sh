@@ -21,23 +21,14 @@ start_xvfb "$work" "$geometry" valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$work/xvfb"
 dumps=0
 
-# wait_for_ready <probe output>: the game under callgrind takes a good many seconds to start.
-wait_for_ready() {
-    for _ in $(seq 600); do
-        grep -q '^ready ' "$1" 2>/dev/null && return 0
-        sleep 0.2
-    done
-    echo "the probe did not start; see $work" >&2
-    return 1
-}
-
 # measure <size>: counts the game and the server over the same span of play.
 measure() {
     local size=$1
     valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$size" \
         "$probes/bench_play_probe" play "$size" fastest >"$work/$size.out" 2>"$work/$size.log" &
     probe=$!
-    wait_for_ready "$work/$size.out"
+    # The game under callgrind takes a good many seconds to start.
+    wait_for_line '^ready ' "$work/$size.out" 120
     sleep "$settle"
     callgrind_control -i on "$probe" >/dev/null 2>&1
     callgrind_control -i on "$xvfb" >/dev/null 2>&1
