@@ -40,6 +40,7 @@ void readLine(const std::string& line, TimerFidelity& figures) {
     char timer[8] = {};
     PeriodRow period{};
     ThreadRow thread{};
+    RoundTripRow roundTrip{};
     if (std::sscanf(line.c_str(), "period %7s %u %zu %lf %lf %lf %lf %ld", timer, &period.interval,
                     &period.periods, &period.medianMs, &period.p95Ms, &period.minMs, &period.maxMs,
                     &period.offInterval) == 8) {
@@ -49,6 +50,10 @@ void readLine(const std::string& line, TimerFidelity& figures) {
                            &thread.onCpuMsPerSecond, &thread.waitingMsPerSecond,
                            &thread.meanWaitUs) == 4) {
         figures.threads.push_back(thread);
+    } else if (std::sscanf(line.c_str(), "roundtrip %u %zu %lf %lf %lf", &roundTrip.interval,
+                           &roundTrip.reads, &roundTrip.medianUs, &roundTrip.p95Us,
+                           &roundTrip.maxUs) == 5) {
+        figures.roundTrips.push_back(roundTrip);
     } else {
         throw std::runtime_error("unexpected line from the timer probe: \"" + line + "\"");
     }
@@ -117,6 +122,11 @@ void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
         }
         std::printf("\n");
     }
+    std::printf("\nkeymap yardstick: time T1 waited for each key map read (us)\n");
+    std::printf("%8s %7s %9s %9s %9s\n", "interval", "reads", "median", "p95", "max");
+    for (const RoundTripRow& row : keymap.roundTrips)
+        std::printf("%8u %7zu %9.1f %9.1f %9.1f\n", row.interval, row.reads, row.medianUs,
+                    row.p95Us, row.maxUs);
     std::printf("\ntargets (T1-T3 of the game): median within %g %% and p95 within %g ms of "
                 "max(interval, 10)\n",
                 medianTolerance * 100, p95ToleranceMs);

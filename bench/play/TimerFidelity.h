@@ -27,10 +27,20 @@ struct ThreadRow {
     double meanWaitUs;         // per time it ran
 };
 
+// The X key map reads of one recorded span (keymap yardstick only).
+struct RoundTripRow {
+    unsigned interval;
+    std::size_t reads;
+    double medianUs;
+    double p95Us;
+    double maxUs;
+};
+
 struct TimerFidelity {
     std::string description; // what the probe said it runs
     std::vector<PeriodRow> periods;
     std::vector<ThreadRow> threads;
+    std::vector<RoundTripRow> roundTrips;
 };
 
 // Runs the probe's timer mode on `which` ("game", "bare" or "keymap"), `secondsPerInterval`
