@@ -1,0 +1,104 @@
+// The real game on a screen of device pixel ratio 2: the layout stays in logical pixels, and the
+// sprites are pixel art scaled by two without smoothing.
+#include "HookedGame.h"
+#include "SpritePictures.h"
+#include "XClient.h"
+#include "XServer.h"
+
+#include <QTest>
+
+namespace {
+constexpr int scale = 2;
+constexpr int windowTimeoutMs = 10000;
+const QRgb fieldColour = qRgb(0xC0, 0xC0, 0xC0);
+} // namespace
+
+class HiDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (const QStringList missing = XClient::missingPrograms(); !missing.isEmpty())
+            QSKIP(
+                qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
+        QString error;
+        QVERIFY2(server_.start(&error), qPrintable(error));
+        x_ = std::make_unique<XClient>(server_.environment());
+        QProcessEnvironment environment = server_.environment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        QVERIFY2(game_.start(environment, &error), qPrintable(error));
+        std::optional<QList<WindowId>> windows;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         windows = x_->visibleWindowsOf(game_.process().processId());
+                         return !windows || !windows->isEmpty();
+                     },
+                     windowTimeoutMs),
+                 "the game's main window was not mapped");
+        QVERIFY2(windows && windows->size() == 1, qPrintable(x_->error()));
+        mainWindow_ = windows->first();
+    }
+
+    void layoutStaysInLogicalPixels() {
+        const std::optional<GameSnapshot> state = game_.state();
+        QVERIFY2(state, qPrintable(game_.error()));
+        QCOMPARE(state->W, 742);
+        QCOMPARE(state->H, 498);
+        QCOMPARE(state->field.size(), QSize(734, 444));
+        const std::optional<QRect> onScreen = x_->windowGeometry(mainWindow_);
+        QVERIFY2(onScreen, qPrintable(x_->error()));
+        QCOMPARE(onScreen->width(), 734 * scale);
+    }
+
+    // The served ball, paused at once, drawn as 2 x 2 blocks of exactly its picture's colours.
+    void ballIsCrisp() {
+        QVERIFY(x_->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QString::number(mainWindow_)}));
+        QVERIFY(x_->xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                             QStringLiteral("F2"), QStringLiteral("F3")}));
+        std::optional<GameSnapshot> state;
+        QVERIFY(QTest::qWaitFor([&] { return (state = game_.state()) && !state->GameStopped; },
+                                windowTimeoutMs));
+        const QImage picture = sprite_pictures::ballPicture();
+        const QPoint topLeft =
+            (state->field.topLeft() + QPoint(state->BallX, state->BallY)) * scale;
+        QString wrong;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const std::optional<QImage> shot = x_->screenshot();
+                if (!shot)
+                    return false;
+                wrong.clear();
+                for (int y = 0; y < picture.height() * scale && wrong.isEmpty(); ++y) {
+                    for (int x = 0; x < picture.width() * scale && wrong.isEmpty(); ++x) {
+                        const QRgb drawn = picture.pixel(x / scale, y / scale);
+                        const QRgb expected = drawn == qRgb(255, 255, 255) ? fieldColour : drawn;
+                        const QRgb seen = shot->pixel(topLeft + QPoint(x, y)) | 0xFF000000;
+                        if (seen != expected)
+                            wrong = QString("pixel %1,%2 of the ball is %3, not %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(seen, 8, 16)
+                                        .arg(expected, 8, 16);
+                    }
+                }
+                return wrong.isEmpty();
+            },
+            windowTimeoutMs));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    void cleanupTestCase() {
+        game_.stop();
+        server_.stop();
+    }
+
+private:
+    XServer server_;
+    std::unique_ptr<XClient> x_;
+    HookedGame game_;
+    WindowId mainWindow_ = 0;
+};
+
+QTEST_GUILESS_MAIN(HiDpiTest)
+#include "test_e2e_hidpi.moc"
