@@ -62,8 +62,8 @@ private slots:
         const QImage picture = sprite_pictures::ballPicture();
         const QPoint topLeft =
             (state->field.topLeft() + QPoint(state->BallX, state->BallY)) * scale;
-        QString wrong;
-        QVERIFY(QTest::qWaitFor(
+        QString wrong = QStringLiteral("no screenshot");
+        QTest::qWaitFor(
             [&] {
                 const std::optional<QImage> shot = x_->screenshot();
                 if (!shot)
@@ -84,7 +84,7 @@ private slots:
                 }
                 return wrong.isEmpty();
             },
-            windowTimeoutMs));
+            windowTimeoutMs);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
