@@ -63,7 +63,7 @@ private slots:
         const QPoint topLeft =
             (state->field.topLeft() + QPoint(state->BallX, state->BallY)) * scale;
         QString wrong = QStringLiteral("no screenshot");
-        QTest::qWaitFor(
+        const bool crisp = QTest::qWaitFor(
             [&] {
                 const std::optional<QImage> shot = x_->screenshot();
                 if (!shot)
@@ -85,7 +85,7 @@ private slots:
                 return wrong.isEmpty();
             },
             windowTimeoutMs);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY2(crisp, qPrintable(wrong));
     }
 
     void cleanupTestCase() {
