@@ -1,5 +1,6 @@
-// Each action is one X tool call or a question to the game; the choice of action and all its
-// numbers come from the seeded engine, so that a seed replays the same actions.
+// Each action is one X tool call or a question to the game. The choice of action and all its
+// numbers come from the seeded engine, so that a seed replays the same choices; which windows are
+// there to receive them depends on the game's timing.
 #include "Monkey.h"
 
 #include <QTest>

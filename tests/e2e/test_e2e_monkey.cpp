@@ -6,6 +6,7 @@
 // A minute, fresh seed:  build-monkey/tests/e2e/test_e2e_monkey
 // Ten minutes, a seed:   MONKEY_SECONDS=600 MONKEY_SEED=42 build-monkey/tests/e2e/test_e2e_monkey
 // Another game build:    MYACHEBOY_TESTHOOK=build-monkey-asan/tests/e2e/myacheboy_testhook ...
+// Under AddressSanitizer the game gets a 16 MB quarantine unless ASAN_OPTIONS names one.
 #include "GameTestBase.h"
 #include "Monkey.h"
 #include "ProcessMemory.h"
@@ -15,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -30,6 +32,8 @@ constexpr int reactionTimeoutMs = 10000;
 constexpr int quitTimeoutMs = 1000;
 // Memory fails the run only on gross growth: the end's resident set above three times the start's.
 constexpr qint64 growthFactor = 3;
+// AddressSanitizer's quarantine of freed memory for the game, unless ASAN_OPTIONS sets one.
+constexpr int quarantineMb = 16;
 constexpr int stderrTailLines = 40;
 // Scan codes of A, Z, Up and Down.
 constexpr int defaultKeys[] = {30, 44, 200, 208};
@@ -78,7 +82,8 @@ void MonkeyTest::randomInput() {
     if (qEnvironmentVariableIsSet("MONKEY_SECONDS"))
         seconds_ = qEnvironmentVariableIntValue("MONKEY_SECONDS", &valid);
     QVERIFY2(valid && seconds_ > 0, "MONKEY_SECONDS is not a number of seconds");
-    qInfo("monkey seed %llu for %d s, game %s", seed_, seconds_, qPrintable(HookedGame::program()));
+    qInfo("monkey seed %llu for %d s, game %s, ASAN_OPTIONS=%s", seed_, seconds_,
+          qPrintable(HookedGame::program()), qgetenv("ASAN_OPTIONS").constData());
 
     const qint64 pid = game().process().processId();
     const auto startRss = residentKilobytes(pid);
@@ -219,8 +224,9 @@ QString MonkeyTest::settle() {
 
 QString MonkeyTest::serveAtNewSize() {
     // A size of the seed's own, not the one the game starts with.
-    const QRect target(0, 0, 480 + static_cast<int>(seed_ % 640),
-                       360 + static_cast<int>(seed_ / 640 % 480));
+    std::mt19937_64 sizes(seed_);
+    const QRect target(0, 0, std::uniform_int_distribution(480, 1119)(sizes),
+                       std::uniform_int_distribution(360, 839)(sizes));
     const auto maximised = game().setMaximised(false);
     if (!maximised)
         return QStringLiteral("the game did not answer: ") + game().error();
@@ -321,6 +327,13 @@ int main(int argc, char** argv) {
                                 : defaultSeconds;
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((seconds + 600) * 1000LL));
     }
+    // AddressSanitizer keeps freed memory in a quarantine, 256 MB unless told, which swells the
+    // resident set with use whether or not anything leaks; a small one leaves the memory check
+    // measuring the game. The game inherits this environment.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    if (!sanitizerOptions.contains("quarantine_size_mb"))
+        qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") +
+                                    "quarantine_size_mb=" + QByteArray::number(quarantineMb));
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
 }
