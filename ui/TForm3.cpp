@@ -46,10 +46,13 @@ bool TForm3::WaitAnyKey() {
     }
 }
 
-void TForm3::takeKey(std::uint8_t& target) {
+bool TForm3::takeKey(std::uint8_t& target) {
+    if (!WaitAnyKey())
+        return false;
     for (std::size_t code = 0; code < keyboard_.Keys.size(); ++code)
         if (keyboard_.Keys[code])
             target = static_cast<std::uint8_t>(code);
+    return true;
 }
 
 void TForm3::pauseBeforeNextKey() {
@@ -62,24 +65,20 @@ void TForm3::Timer1Timer() {
     M->clear();
     append("Игрок 1:");
     append("ВВерх");
-    if (!WaitAnyKey())
+    if (!takeKey(state_.Key1Up))
         return;
-    takeKey(state_.Key1Up);
     append("ВНиз");
     pauseBeforeNextKey();
-    if (!WaitAnyKey())
+    if (!takeKey(state_.Key1Down))
         return;
-    takeKey(state_.Key1Down);
     append("Игрок 2:");
     append("ВВерх");
     pauseBeforeNextKey();
-    if (!WaitAnyKey())
+    if (!takeKey(state_.Key2Up))
         return;
-    takeKey(state_.Key2Up);
     append("ВНиз");
     pauseBeforeNextKey();
-    if (!WaitAnyKey())
+    if (!takeKey(state_.Key2Down))
         return;
-    takeKey(state_.Key2Down);
     closeWindow();
 }

@@ -31,8 +31,8 @@ protected:
 private:
     // Polls and pumps messages until a key is held; false when the capture must give up.
     bool WaitAnyKey();
-    // Stores the highest scan code held.
-    void takeKey(std::uint8_t& target);
+    // Waits for a key, then stores the highest scan code held; false when the capture gives up.
+    bool takeKey(std::uint8_t& target);
     void pauseBeforeNextKey();
     void append(const char* line);
 
