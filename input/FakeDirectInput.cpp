@@ -42,8 +42,10 @@ public:
         const HRESULT result = takeFront(fake_.stateReadResults);
         if (FAILED(result) || size != 256)
             return FAILED(result) ? result : DIERR_INVALIDPARAM;
+        const auto now = std::chrono::steady_clock::now();
         for (std::size_t code = 0; code < fake_.keys.size(); ++code)
-            state[code] = fake_.keys[code] | fake_.tapped[code];
+            state[code] =
+                fake_.keys[code] | fake_.tapped[code] | (now < fake_.pressedUntil[code] ? 0x80 : 0);
         fake_.tapped.fill(0);
         return result;
     }

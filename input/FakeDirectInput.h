@@ -5,6 +5,7 @@
 #include "DirectInput.h"
 #include "KeyStateSource.h"
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct FakeDirectInput : DirectInputLibrary {
     void release(std::uint8_t scanCode) { keys[scanCode] = 0; }
     // The key reads as held by the next state read only: a press and release between two reads.
     void tap(std::uint8_t scanCode) { tapped[scanCode] = 0x80; }
+    // The key reads as held from now until `length` of wall time has passed, as a person presses
+    // it, whatever the program does meanwhile.
+    void press(std::uint8_t scanCode, std::chrono::milliseconds length) {
+        pressedUntil[scanCode] = std::chrono::steady_clock::now() + length;
+    }
 
     // What each operation answers. Acquire and state reads take their answers from the front of
     // their queues and answer DI_OK once a queue is empty.
@@ -30,6 +36,7 @@ struct FakeDirectInput : DirectInputLibrary {
 
     KeyStates keys{};
     KeyStates tapped{};
+    std::array<std::chrono::steady_clock::time_point, 256> pressedUntil{};
     std::vector<DIDEVICEOBJECTDATA> bufferedEvents;
 
     // What the game asked of it.

@@ -1,6 +1,9 @@
 // The keyboard record's operations. Results are DirectInput status codes that callers may ignore.
 #include "cdkeyboard.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr std::uint32_t eventBufferSize = 16;
@@ -81,11 +84,16 @@ void InputClear(cdkeyboard& k) {
     k.Buttons32.fill(0);
 }
 
+// The counted loops were once long enough for a player to let go of the key just taken; today's
+// processors run them in a fraction of that, so the pause also lasts n ms of wall time, and sleeps
+// rather than spins for the rest.
 std::uint64_t BusyDelay(std::uint16_t n) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(n);
     const std::uint32_t loops = std::uint32_t{n} * 50 + 1;
     volatile std::uint64_t spent = 0;
     for (std::uint32_t outer = 0; outer < loops; ++outer)
         for (std::uint32_t inner = 0; inner < loops; ++inner)
             spent = spent + 1;
+    std::this_thread::sleep_until(end);
     return spent;
 }

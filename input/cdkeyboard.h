@@ -35,6 +35,6 @@ HRESULT KeyboardDrainBuffer(cdkeyboard& k);
 HRESULT KeyboardPoll(cdkeyboard& k);
 void InputClear(cdkeyboard& k);
 
-// Spins (n * 50 + 1)^2 iterations without sleeping or reading a clock; returns the iterations
-// spent, so that the count can be checked.
+// Spins (n * 50 + 1)^2 iterations, then sleeps out whatever is left of n milliseconds; handles no
+// messages all along. Returns the iterations spent, so that the count can be checked.
 std::uint64_t BusyDelay(std::uint16_t n);

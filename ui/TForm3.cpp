@@ -5,13 +5,20 @@
 #include "PumpMessages.h"
 #include "cdkeyboard.h"
 
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 const char* const designLines = "Игрок 1:\n ВВерх\n ВНиз\nИгрок 2:\n ВВерх\n ВНиз";
 constexpr std::uint32_t captureDelayMs = 1000;
 constexpr std::uint16_t pauseLength = 400;
+// The wait rests this long between polls: a tap of 20 ms is still seen, and a player who takes
+// minutes to choose a key does not keep a core busy meanwhile.
+constexpr std::chrono::milliseconds restBetweenPolls{3};
+constexpr QRgb promptColour = qRgb(0x66, 0x66, 0x66);
 } // namespace
 
 TForm3::TForm3(GameState& state, cdkeyboard& keyboard, Game& game,
@@ -24,6 +31,11 @@ TForm3::TForm3(GameState& state, cdkeyboard& keyboard, Game& game,
     M->setGeometry(0, 0, 121, 89);
     M->setPlainText(QString::fromUtf8(designLines));
     M->setEnabled(false);
+    // The prompt is all that tells the player which key to press: disabled text is drawn in the
+    // classic grey-text shade darkened to read at 5 : 1, not the style's faint grey.
+    QPalette palette = M->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(promptColour));
+    M->setPalette(palette);
 }
 
 void TForm3::FormClose() {
@@ -43,6 +55,9 @@ bool TForm3::WaitAnyKey() {
             return false;
         if (std::find(keyboard_.Keys.begin(), keyboard_.Keys.end(), true) != keyboard_.Keys.end())
             return true;
+        // Events that come meanwhile wait for the next pump, so that what a capture run inside it
+        // leaves in the key states is looked at before anything polls again.
+        std::this_thread::sleep_for(restBetweenPolls);
     }
 }
 

@@ -29,7 +29,8 @@ protected:
     void FormClose() override;
 
 private:
-    // Polls and pumps messages until a key is held; false when the capture must give up.
+    // Polls and pumps messages until a key is held, resting briefly between polls; false when the
+    // capture must give up.
     bool WaitAnyKey();
     // Waits for a key, then stores the highest scan code held; false when the capture gives up.
     bool takeKey(std::uint8_t& target);

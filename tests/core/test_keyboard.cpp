@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -247,10 +248,21 @@ private slots:
         QCOMPARE(input.calls, (Calls{"ReleaseDevice", "ReleaseRoot"}));
     }
 
-    void busyDelaySpendsEveryIteration() {
-        QCOMPARE(BusyDelay(0), std::uint64_t{1});
-        QCOMPARE(BusyDelay(1), std::uint64_t{51 * 51});
-        QCOMPARE(BusyDelay(400), std::uint64_t{400040001});
+    // The pause spends every counted iteration and lasts at least n ms of wall time, which is
+    // what gives a player the time to let go of the key just taken.
+    void busyDelaySpendsEveryIterationAndItsTime_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<std::uint64_t>("iterations");
+        QTest::newRow("0") << 0 << std::uint64_t{1};
+        QTest::newRow("1") << 1 << std::uint64_t{51 * 51};
+        QTest::newRow("400") << 400 << std::uint64_t{400040001};
+    }
+    void busyDelaySpendsEveryIterationAndItsTime() {
+        QFETCH(int, n);
+        QFETCH(std::uint64_t, iterations);
+        const auto start = std::chrono::steady_clock::now();
+        QCOMPARE(BusyDelay(static_cast<std::uint16_t>(n)), iterations);
+        QVERIFY(std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(n));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -51,6 +52,14 @@ std::function<void()> tap(FakeDirectInput& input, std::vector<int> codes) {
     };
 }
 
+// A person's press: the key is held for `length` of wall time from the moment the step acts,
+// through the pause that follows if it lasts that long.
+std::function<void()> press(FakeDirectInput& input, int code, int length) {
+    return [&input, code, length] {
+        input.press(static_cast<std::uint8_t>(code), std::chrono::milliseconds(length));
+    };
+}
+
 std::vector<int> bindings(const GameState& s) {
     return {s.Key1Up, s.Key1Down, s.Key2Up, s.Key2Down};
 }
@@ -91,6 +100,20 @@ private slots:
                                         {6, tap(f.input, {255, 200})}});
         f.windows.Form3.Timer1Timer();
         QCOMPARE(bindings(f.state), (std::vector<int>{42, 208, 1, 255}));
+    }
+
+    // Each key is pressed as a person does when its prompt appears, for 150 to 250 ms: the pause
+    // after each key outlasts the press, so one press is one binding.
+    void pressesOfOrdinaryLengthAreTakenOnce() {
+        GameFixture f;
+        f.form1.N7Click();
+        Player player(f.windows.Form3, {{2, press(f.input, 16, 250)},
+                                        {3, press(f.input, 17, 150)},
+                                        {5, press(f.input, 18, 200)},
+                                        {6, press(f.input, 19, 250)}});
+        f.windows.Form3.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(f.state), (std::vector<int>{16, 17, 18, 19}));
     }
 
     // A key held from the first prompt to the end outlasts every pause and is taken four times.
