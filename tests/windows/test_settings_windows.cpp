@@ -221,7 +221,15 @@ private slots:
         QTest::newRow("negative") << "-7" << 1;
         QTest::newRow("empty") << "" << 1;
         QTest::newRow("lone minus") << "-" << 1;
-        QTest::newRow("beyond 32 bits") << "9999999999" << 1;
+        QTest::newRow("plus sign") << "+42" << 42;
+        QTest::newRow("lone plus") << "+" << 1;
+        QTest::newRow("spaces around") << " 42 " << 42;
+        QTest::newRow("largest 32-bit") << "2147483647" << 255;
+        QTest::newRow("beyond 32 bits") << "2147483648" << 255;
+        QTest::newRow("ten digits") << "9999999999" << 255;
+        QTest::newRow("smallest 32-bit") << "-2147483648" << 1;
+        QTest::newRow("below 32 bits") << "-2147483649" << 1;
+        QTest::newRow("ten digits negative") << "-9999999999" << 1;
     }
     void typedPaddleSpeed() {
         QFETCH(QString, typed);
