@@ -4,9 +4,11 @@
 #include <algorithm>
 
 std::uint8_t PaddleSpeedEdit::speedFromText(const QString& text) {
+    // The field takes up to ten digits, which a 64-bit number always holds.
     bool isNumber = false;
-    const int typed = text.trimmed().toInt(&isNumber);
-    return static_cast<std::uint8_t>(isNumber ? std::clamp(typed, lowest, highest) : lowest);
+    const qlonglong typed = text.trimmed().toLongLong(&isNumber);
+    return static_cast<std::uint8_t>(isNumber ? std::clamp<qlonglong>(typed, lowest, highest)
+                                              : lowest);
 }
 
 PaddleSpeedEdit::PaddleSpeedEdit(QWidget* parent) : QSpinBox(parent) {

@@ -4,17 +4,16 @@
 #include "Game.h"
 #include "GameState.h"
 #include "PaddleSpeedEdit.h"
+#include "RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,8 +43,8 @@ TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
       S(place(new PaddleSpeedEdit(this), 104, 0, 65, 22)),
       P(place(new QFrame(this), 72, 24, 49, 25)),
       Button1(place(new QPushButton(QStringLiteral("..."), this), 128, 24, 41, 25)),
-      R(place(new QGroupBox(QStringLiteral("Скорость меча"), this), 8, 56, 153, 81)),
-      RItems(new QButtonGroup(this)),
+      R(place(new RadioGroup(QStringLiteral("Скорость меча"), speedModes, this), 8, 56, 153, 81)),
+      RItems(R->items()),
       CB1(place(new QCheckBox(QStringLiteral("ИИ игрок1"), this), 8, 144, 81, 17)),
       CB2(place(new QCheckBox(QStringLiteral("ИИ игрок2"), this), 8, 168, 81, 17)),
       B1(place(levelList(this), 88, 144, 81, 21)), B2(place(levelList(this), 88, 168, 81, 21)),
@@ -63,24 +62,13 @@ TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
     P->setAutoFillBackground(true);
     setPanelColour(QColor(0xC0, 0xC0, 0xC0));
 
-    auto* items = new QVBoxLayout(R);
-    items->setContentsMargins(2, 0, 0, 0);
-    items->setSpacing(0);
-    for (int index = 0; index < speedModes.size(); ++index) {
-        auto* item = new QRadioButton(speedModes[index], R);
-        RItems->addButton(item, index);
-        items->addWidget(item);
-    }
-    RItems->button(0)->setChecked(true);
-
-    QWidget::setTabOrder(S, Button1);
-    QWidget::setTabOrder(Button1, RItems->button(0));
-    QWidget::setTabOrder(RItems->button(0), CB1);
-    QWidget::setTabOrder(CB1, CB2);
-    QWidget::setTabOrder(CB2, B1);
-    QWidget::setTabOrder(B1, B2);
-    QWidget::setTabOrder(B2, CB3);
-    QWidget::setTabOrder(CB3, CB4);
+    // The designed tab order; the ball speed group is one stop, whichever of its items has focus.
+    QList<QWidget*> order{S, Button1};
+    for (QAbstractButton* item : RItems->buttons())
+        order << item;
+    order << CB1 << CB2 << B1 << B2 << CB3 << CB4;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }

@@ -14,9 +14,9 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
+class RadioGroup;
 
 class TForm4 : public SecondaryWindow {
 public:
@@ -27,7 +27,7 @@ public:
     PaddleSpeedEdit* S;
     QFrame* P;
     QPushButton* Button1;
-    QGroupBox* R;
+    RadioGroup* R;
     QButtonGroup* RItems;
     QCheckBox* CB1;
     QCheckBox* CB2;

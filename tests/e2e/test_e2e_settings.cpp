@@ -1,5 +1,6 @@
 // The settings dialog worked with the mouse: computer players ticked, levels chosen, the dialog
-// closed as by a window manager; the settings then hold and the computer moves its paddles.
+// closed as by a window manager; the settings then hold and the computer moves its paddles. And
+// worked with the keyboard: Tab, Shift+Tab and the arrow keys through its controls.
 #include "GameTestBase.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@ constexpr QRect dialogOnScreen(193, 119, 172, 224);
 constexpr QRect player1Box(8, 144, 81, 17);
 constexpr QRect player2Box(8, 168, 81, 17);
 constexpr QRect player1Level(88, 144, 81, 21);
+constexpr QRect paddleSpeedField(104, 0, 65, 22);
 constexpr int paddleStartTop = 201;
 // Long enough for a computer player that follows the ball to have moved.
 constexpr int ballTravelObserved = 20;
@@ -34,11 +36,15 @@ class SettingsTest : public GameTestBase {
 private slots:
     void computerPlayers_data();
     void computerPlayers();
+    void keyboardWalk();
 
 private:
     // Moves the pointer to the middle of a control of the dialog and presses `button` there
     // `times` times.
     bool clickControl(const QRect& control, const QString& button, int times = 1);
+    // Presses the keys (xdotool key names) one after another, each held as long as a person
+    // holds a key: 150 to 250 ms.
+    bool press(const QStringList& keys);
 };
 
 void SettingsTest::computerPlayers_data() {
@@ -115,6 +121,45 @@ void SettingsTest::computerPlayers() {
              qPrintable(QStringLiteral("paddle tops: left %1, right %2")
                             .arg(state->Paddle1Y)
                             .arg(state->Paddle2Y)));
+}
+
+void SettingsTest::keyboardWalk() {
+    QVERIFY2(focusWindow(gameWindow()), qPrintable(xError()));
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    const auto dialog = waitForOtherGameWindow();
+    QVERIFY2(dialog, "the settings dialog did not appear");
+    QVERIFY2(focusWindow(*dialog), qPrintable(xError()));
+    QVERIFY2(clickControl(paddleSpeedField, QStringLiteral("1")), qPrintable(xError()));
+
+    // From the paddle speed past the colour button into the ball speed group at its checked first
+    // item; Down chooses the second. Tab leaves the group for the first computer player, which
+    // Space ticks; Shift+Tab comes back to the second item, Down chooses the third.
+    QVERIFY2(press({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+                    QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("shift+Tab"),
+                    QStringLiteral("Down")}),
+             qPrintable(xError()));
+    // Back to the colour button, into the group at the third item, and on to the second computer
+    // player.
+    QVERIFY2(press({QStringLiteral("shift+Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                    QStringLiteral("Tab"), QStringLiteral("space")}),
+             qPrintable(xError()));
+    QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
+    QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
+    const auto settings = game().settings();
+    QVERIFY2(settings, qPrintable(game().error()));
+    QCOMPARE(settings->BallSpeedMode, 2);
+    QCOMPARE(describe(settings),
+             QStringLiteral("computer 1 on at level 0, computer 2 on at level 0"));
+}
+
+bool SettingsTest::press(const QStringList& keys) {
+    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
+    QStringList steps;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
+              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
+              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
+    return x().xdotool(steps);
 }
 
 bool SettingsTest::clickControl(const QRect& control, const QString& button, int times) {

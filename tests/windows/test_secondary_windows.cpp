@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include "PaddleSpeedEdit.h"
+#include "RadioGroup.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,21 +165,6 @@ private slots:
         }
         for (const QCheckBox* box : {form.CB1, form.CB2, form.CB3, form.CB4})
             QVERIFY(!box->isChecked());
-    }
-
-    void settingsDialogTabOrder() {
-        GameFixture f;
-        TForm4& form = f.windows.Form4;
-        const QWidget* expected[] = {form.S,   form.Button1, form.RItems->button(0),
-                                     form.CB1, form.CB2,     form.B1,
-                                     form.B2,  form.CB3,     form.CB4};
-        for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
-            // The spin box's editor sits between it and the next control.
-            const QWidget* next = expected[i]->nextInFocusChain();
-            while (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == expected[i])
-                next = next->nextInFocusChain();
-            QCOMPARE(next, expected[i + 1]);
-        }
     }
 
     void controlStateWindowDesign() {

@@ -1,9 +1,10 @@
-// The settings dialog's round trip, its paddle speed rule and colour choice, and the
-// control-state window's lines.
+// The settings dialog's round trip, its tab order, its paddle speed rule and colour choice, and
+// the control-state window's lines.
 #include "GameFixture.h"
 #include "PaddleSpeedEdit.h"
 #include "PlayField.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +31,34 @@ void answerColourDialog(QColor colour, bool confirm, QColor* shownAtStart) {
         dialog->setCurrentColor(colour);
         confirm ? dialog->accept() : dialog->reject();
     });
+}
+
+// Shows the dialog with the ball speed `mode` chosen, its controls named as in its design so that a
+// failure says where the focus went.
+bool showNamed(GameFixture& f, int mode) {
+    TForm4& form = f.windows.Form4;
+    const std::pair<QWidget*, const char*> names[]{
+        {form.S, "S"},   {form.Button1, "Button1"}, {form.CB1, "CB1"}, {form.CB2, "CB2"},
+        {form.B1, "B1"}, {form.B2, "B2"},           {form.CB3, "CB3"}, {form.CB4, "CB4"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
+    for (QAbstractButton* item : form.RItems->buttons())
+        item->setObjectName(QStringLiteral("R item %1").arg(form.RItems->id(item)));
+    f.state.BallSpeedMode = static_cast<std::uint8_t>(mode);
+    f.form1.N8Click();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Gives `from` the focus, presses Tab, or Shift+Tab as the keyboard sends it, on the widget that
+// then has the focus, and returns the widget that has it afterwards.
+QWidget* tabFrom(QWidget* from, bool back) {
+    from->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    if (back)
+        QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(focused, Qt::Key_Tab);
+    return QApplication::focusWidget();
 }
 
 QStringList lines(const QPlainTextEdit* memo) {
@@ -110,6 +140,78 @@ private slots:
         QVERIFY(!form.CB2->isChecked());
     }
 
+    // Tab and Shift+Tab from each stop, whichever ball speed is chosen: the ball speed group is one
+    // stop, entered at its checked item.
+    void tabOrder_data() {
+        QTest::addColumn<int>("mode");
+        for (int mode = 0; mode < 3; ++mode)
+            QTest::addRow("ball speed %d", mode) << mode;
+    }
+    void tabOrder() {
+        QFETCH(int, mode);
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        QVERIFY(showNamed(f, mode));
+        const QList<QWidget*> stops{form.S,   form.Button1, form.RItems->button(mode),
+                                    form.CB1, form.CB2,     form.B1,
+                                    form.B2,  form.CB3,     form.CB4};
+        const qsizetype count = stops.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            QCOMPARE(tabFrom(stops[i], false), stops[(i + 1) % count]);
+            QCOMPARE(tabFrom(stops[i], true), stops[(i + count - 1) % count]);
+        }
+    }
+
+    // From any item of the ball speed group, checked or not, Tab and Shift+Tab leave the group;
+    // after any item has had focus, the way back in is still the checked item.
+    void tabFromTheBallSpeedGroup_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("item");
+        for (int mode = 0; mode < 3; ++mode)
+            for (int item = 0; item < 3; ++item)
+                QTest::addRow("ball speed %d, item %d", mode, item) << mode << item;
+    }
+    void tabFromTheBallSpeedGroup() {
+        QFETCH(int, mode);
+        QFETCH(int, item);
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        QVERIFY(showNamed(f, mode));
+        QWidget* focused = form.RItems->button(item);
+        QWidget* checked = form.RItems->button(mode);
+        QCOMPARE(tabFrom(focused, false), form.CB1);
+        QCOMPARE(tabFrom(form.CB1, true), checked);
+        QCOMPARE(tabFrom(focused, true), form.Button1);
+        QCOMPARE(tabFrom(form.Button1, false), checked);
+        // Focus taken from the item by a click elsewhere.
+        focused->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(tabFrom(form.Button1, false), checked);
+        focused->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(tabFrom(form.CB1, true), checked);
+        QCOMPARE(form.RItems->checkedId(), mode);
+    }
+
+    // The arrow keys move the choice within the group, and Tab then enters the group at the new
+    // choice.
+    void arrowKeysMoveTheGroupsStop() {
+        GameFixture f;
+        TForm4& form = f.windows.Form4;
+        QVERIFY(showNamed(f, 0));
+        form.RItems->button(0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form.RItems->button(1));
+        QCOMPARE(form.RItems->checkedId(), 1);
+        QCOMPARE(tabFrom(form.Button1, false), form.RItems->button(1));
+        QCOMPARE(tabFrom(form.CB1, true), form.RItems->button(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(form.RItems->checkedId(), 0);
+        QCOMPARE(tabFrom(form.CB1, true), form.RItems->button(0));
+        form.close();
+        QCOMPARE(f.state.BallSpeedMode, 0);
+    }
+
     void typedPaddleSpeed_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("applied");
@@ -119,7 +221,15 @@ private slots:
         QTest::newRow("negative") << "-7" << 1;
         QTest::newRow("empty") << "" << 1;
         QTest::newRow("lone minus") << "-" << 1;
-        QTest::newRow("beyond 32 bits") << "9999999999" << 1;
+        QTest::newRow("plus sign") << "+42" << 42;
+        QTest::newRow("lone plus") << "+" << 1;
+        QTest::newRow("spaces around") << " 42 " << 42;
+        QTest::newRow("largest 32-bit") << "2147483647" << 255;
+        QTest::newRow("beyond 32 bits") << "2147483648" << 255;
+        QTest::newRow("ten digits") << "9999999999" << 255;
+        QTest::newRow("smallest 32-bit") << "-2147483648" << 1;
+        QTest::newRow("below 32 bits") << "-2147483649" << 1;
+        QTest::newRow("ten digits negative") << "-9999999999" << 1;
     }
     void typedPaddleSpeed() {
         QFETCH(QString, typed);
