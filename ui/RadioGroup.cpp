@@ -1,3 +1,4 @@
+// Keeps the checked item the group's one tab stop, whichever item had focus last.
 #include "RadioGroup.h"
 
 #include <QButtonGroup>
