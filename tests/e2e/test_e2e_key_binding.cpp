@@ -1,16 +1,24 @@
 // Choosing the paddle keys: the key binding window takes four keys from the keyboard one after
-// another, closes and ends the game; then the new keys drive the paddles and the old ones do not.
+// another, each pressed once as a person presses it, closes and ends the game; then the new keys
+// drive the paddles and the old ones do not. Its prompt can be read.
 #include "GameTestBase.h"
 #include "HeldKeys.h"
 
+#include <QHash>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
 constexpr int reactionTimeoutMs = 3000;
 constexpr int paddleTimeoutMs = 8000;
-// The capture polls the keyboard without pause: a tap it has not taken by then was missed.
-constexpr int tapCheckMs = 300;
+constexpr int paintTimeoutMs = 3000;
+// How long a person holds a key down, and how long they take to press the next one once they have
+// let go of the last.
+const QString pressSeconds = QStringLiteral("0.25");
+constexpr int betweenPressesMs = 150;
+// The memo in the window's client area.
+constexpr QRect memoArea(0, 0, 121, 89);
 
 struct NewKey {
     const char* name;
@@ -36,6 +44,35 @@ QString describe(const std::optional<SettingsSnapshot>& s) {
         .arg(s->Key2Down);
 }
 
+// WCAG's relative luminance of an sRGB colour.
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+// The contrast of the darkest pixel of `area` (the text's own colour at the core of its strokes)
+// against its most frequent one (the background).
+double textContrast(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            ++counts[pixel];
+            if (luminance(pixel) < luminance(darkest))
+                darkest = pixel;
+        }
+    QRgb background = darkest;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    return (luminance(background) + 0.05) / (luminance(darkest) + 0.05);
+}
+
 } // namespace
 
 class KeyBindingTest : public GameTestBase {
@@ -49,10 +86,11 @@ private:
         const auto capture = game().capture();
         return capture && capture->windowShown && !capture->waitingToStart;
     }
-    // Taps the key until the capture has stored it. A tap is far shorter than the pause the
-    // capture makes after each key, so the same key is never taken twice; one the game missed is
-    // tapped again.
-    bool tapUntilTaken(const NewKey& key);
+    // Presses the key once for a quarter of a second, and waits until the capture has stored it.
+    bool pressOnce(const NewKey& key);
+    // The contrast of the prompt's text against the memo's background on the screen, once the
+    // prompt has been drawn.
+    double promptContrast(WindowId window);
 };
 
 void KeyBindingTest::fourNewKeys() {
@@ -63,11 +101,17 @@ void KeyBindingTest::fourNewKeys() {
     QVERIFY2(window, "the key binding window did not appear");
     // A second after opening, the capture begins.
     QTRY_VERIFY_WITH_TIMEOUT(capturing(), reactionTimeoutMs);
+    const double contrast = promptContrast(*window);
+    QVERIFY2(contrast >= 3.0,
+             qPrintable(QStringLiteral("the prompt's contrast is %1 : 1").arg(contrast)));
 
-    for (const NewKey& key : newKeys)
-        QVERIFY2(tapUntilTaken(key),
+    // Each press is still held when the next prompt appears; the pause that follows lets it go.
+    for (const NewKey& key : newKeys) {
+        QVERIFY2(pressOnce(key),
                  qPrintable(QStringLiteral("%1 was not taken; %2")
                                 .arg(QString::fromLatin1(key.name), describe(game().settings()))));
+        QTest::qWait(betweenPressesMs);
+    }
     QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
     QCOMPARE(describe(game().settings()),
              QStringLiteral("player 1 up 16, down 17; player 2 up 18, down 19"));
@@ -90,19 +134,32 @@ void KeyBindingTest::fourNewKeys() {
     QTRY_COMPARE_WITH_TIMEOUT(paddleTops(), QStringLiteral("left 403, right 403"), paddleTimeoutMs);
 }
 
-bool KeyBindingTest::tapUntilTaken(const NewKey& key) {
+bool KeyBindingTest::pressOnce(const NewKey& key) {
     const QString name = QString::fromLatin1(key.name);
-    const auto taken = [&] {
-        const auto settings = game().settings();
-        return settings && (*settings).*key.setting == key.scanCode;
-    };
+    if (!x().xdotool({QStringLiteral("keydown"), name, QStringLiteral("sleep"), pressSeconds,
+                      QStringLiteral("keyup"), name}))
+        return false;
     return QTest::qWaitFor(
         [&] {
-            return x().xdotool({QStringLiteral("keydown"), name, QStringLiteral("sleep"),
-                                QStringLiteral("0.02"), QStringLiteral("keyup"), name}) &&
-                   QTest::qWaitFor(taken, tapCheckMs);
+            const auto settings = game().settings();
+            return settings && (*settings).*key.setting == key.scanCode;
         },
         reactionTimeoutMs);
+}
+
+double KeyBindingTest::promptContrast(WindowId window) {
+    double contrast = 0;
+    // The text appears when the capture next pumps messages; until then the memo is blank.
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto client = x().windowGeometry(window);
+            const auto screenshot = x().screenshot();
+            if (client && screenshot)
+                contrast = textContrast(*screenshot, memoArea.translated(client->topLeft()));
+            return contrast >= 3.0;
+        },
+        paintTimeoutMs);
+    return contrast;
 }
 
 QTEST_GUILESS_MAIN(KeyBindingTest)
