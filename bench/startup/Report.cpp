@@ -19,6 +19,7 @@ using report_lines::verdict;
 constexpr double startupRatioTarget = 1.2;
 constexpr double peakMemoryTargetMB = 40;
 constexpr double idleCpuTargetPercent = 0.5;
+constexpr double awaitingKeyCpuTargetPercent = 5;
 
 // Game beside bare, and game / bare.
 constexpr auto& row = report_lines::ratioRow;
@@ -37,7 +38,7 @@ void printMachine(const std::string& display, const Options& options) {
 }
 
 void printReport(const ProgramFigures& game, const ProgramFigures& bare,
-                 const ProgramFigures& ticking) {
+                 const ProgramFigures& ticking, const ProgramFigures& awaiting) {
     report_lines::ratioHeader(game.name.c_str(), bare.name.c_str());
     row("start-up median (ms)", median(game.startupMs), median(bare.startupMs));
     row("start-up p90 (ms)", nearestRank(game.startupMs, 90), nearestRank(bare.startupMs, 90));
@@ -73,6 +74,11 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare,
                     median(ticking.idleScheduledPercent), median(ticking.serverCpuPercent));
         samples("idle CPU samples, bare+tick (%):", ticking.idleCpuPercent);
         samples("idle CPU by schedstat, bare+tick (%):", ticking.idleScheduledPercent);
+        std::printf("\ngame while the key capture waits, CPU (%% of one core): median %.2f, "
+                    "max %.2f; by schedstat median %.2f; Xvfb meanwhile %.2f\n",
+                    median(awaiting.idleCpuPercent), largest(awaiting.idleCpuPercent),
+                    median(awaiting.idleScheduledPercent), median(awaiting.serverCpuPercent));
+        samples("CPU samples, game awaiting a key (%):", awaiting.idleCpuPercent);
     }
 
     std::printf("\ntargets:\n");
@@ -88,6 +94,9 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare,
         const double cpu = median(game.idleCpuPercent);
         verdict("idle CPU of the stopped game (% of a core)", cpu, "<", idleCpuTargetPercent,
                 cpu < idleCpuTargetPercent);
+        const double awaitingCpu = median(awaiting.idleCpuPercent);
+        verdict("CPU while the key capture waits (% of a core)", awaitingCpu,
+                "<=", awaitingKeyCpuTargetPercent, awaitingCpu <= awaitingKeyCpuTargetPercent);
     }
     std::fflush(stdout);
 }

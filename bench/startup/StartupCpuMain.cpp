@@ -10,6 +10,7 @@
 #include "Report.h"
 
 #include <cstdio>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +29,9 @@ void run(const Options& options) {
     // The bare window woken as often as the game's presentation timer: the floor for idle CPU.
     ProgramFigures ticking = figuresFor("bare+tick", "bench_bare_window");
     ticking.arguments = {"--tick-ms", "20"};
+    // The game while the key capture waits for a key that does not come.
+    ProgramFigures awaiting = figuresFor("game awaiting a key", "bench_game_probe");
+    awaiting.arguments = {"--await-key"};
     PrivateXServer server("1280x1024x24");
     const ChildLog log;
     const RunContext context{server.display(), server.pid(), log.fd()};
@@ -48,13 +52,15 @@ void run(const Options& options) {
         measureStart(second, context);
     }
     // One at a time, in rotating order.
-    ProgramFigures* const idlers[] = {&game, &bare, &ticking};
+    ProgramFigures* const idlers[] = {&game, &bare, &ticking, &awaiting};
+    constexpr int idlerCount = std::size(idlers);
     for (int i = 0; i < options.idleRuns; ++i)
-        for (int k = 0; k < 3; ++k)
-            measureIdle(*idlers[(i + k) % 3], context, options.settleSeconds, options.idleSeconds);
+        for (int k = 0; k < idlerCount; ++k)
+            measureIdle(*idlers[(i + k) % idlerCount], context, options.settleSeconds,
+                        options.idleSeconds);
     printLoad("after");
     std::printf("\n");
-    printReport(game, bare, ticking);
+    printReport(game, bare, ticking, awaiting);
 }
 
 } // namespace
