@@ -45,18 +45,13 @@ private:
     QTimer timer_;
 };
 
-std::function<void()> tap(FakeDirectInput& input, std::vector<int> codes) {
-    return [&input, codes = std::move(codes)] {
+// A person's press of the keys together: each is held for `length` of wall time from the moment
+// the step acts, through the pause that follows if it lasts that long. A quick press is still seen
+// by several polls, as a real one is, and is over before the pause after it.
+std::function<void()> press(FakeDirectInput& input, std::vector<int> codes, int length = 100) {
+    return [&input, codes = std::move(codes), length] {
         for (int code : codes)
-            input.tap(static_cast<std::uint8_t>(code));
-    };
-}
-
-// A person's press: the key is held for `length` of wall time from the moment the step acts,
-// through the pause that follows if it lasts that long.
-std::function<void()> press(FakeDirectInput& input, int code, int length) {
-    return [&input, code, length] {
-        input.press(static_cast<std::uint8_t>(code), std::chrono::milliseconds(length));
+            input.press(static_cast<std::uint8_t>(code), std::chrono::milliseconds(length));
     };
 }
 
@@ -75,10 +70,10 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.N2Click();
         f.form1.N7Click();
-        Player player(form, {{2, tap(f.input, {30})},
-                             {3, tap(f.input, {44})},
-                             {5, tap(f.input, {200})},
-                             {6, tap(f.input, {208})}});
+        Player player(form, {{2, press(f.input, {30})},
+                             {3, press(f.input, {44})},
+                             {5, press(f.input, {200})},
+                             {6, press(f.input, {208})}});
         form.Timer1Timer();
         QVERIFY(player.done());
         QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
@@ -94,10 +89,10 @@ private slots:
     void higherScanCodeWins() {
         GameFixture f;
         f.form1.N7Click();
-        Player player(f.windows.Form3, {{2, tap(f.input, {42, 30})},
-                                        {3, tap(f.input, {16, 208})},
-                                        {5, tap(f.input, {0, 1})},
-                                        {6, tap(f.input, {255, 200})}});
+        Player player(f.windows.Form3, {{2, press(f.input, {42, 30})},
+                                        {3, press(f.input, {16, 208})},
+                                        {5, press(f.input, {0, 1})},
+                                        {6, press(f.input, {255, 200})}});
         f.windows.Form3.Timer1Timer();
         QCOMPARE(bindings(f.state), (std::vector<int>{42, 208, 1, 255}));
     }
@@ -107,10 +102,10 @@ private slots:
     void pressesOfOrdinaryLengthAreTakenOnce() {
         GameFixture f;
         f.form1.N7Click();
-        Player player(f.windows.Form3, {{2, press(f.input, 16, 250)},
-                                        {3, press(f.input, 17, 150)},
-                                        {5, press(f.input, 18, 200)},
-                                        {6, press(f.input, 19, 250)}});
+        Player player(f.windows.Form3, {{2, press(f.input, {16}, 250)},
+                                        {3, press(f.input, {17}, 150)},
+                                        {5, press(f.input, {18}, 200)},
+                                        {6, press(f.input, {19}, 250)}});
         f.windows.Form3.Timer1Timer();
         QVERIFY(player.done());
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 17, 18, 19}));
@@ -140,14 +135,14 @@ private slots:
                                   QVERIFY(f.state.GameStopped);
                                   f.form1.N2Click();
                               }},
-                             {2, tap(f.input, {19})},
-                             {3, tap(f.input, {20})},
-                             {5, tap(f.input, {21})},
+                             {2, press(f.input, {19})},
+                             {3, press(f.input, {20})},
+                             {5, press(f.input, {21})},
                              {6, [&] {
                                   // The game's own timers kept running while the capture waited.
                                   QCOMPARE(f.form1.MainMenu1.N13->text(),
                                            QStringLiteral("1 игрок:0"));
-                                  f.input.tap(22);
+                                  press(f.input, {22})();
                               }}});
         form.Timer1Timer();
         QVERIFY(player.done());
@@ -162,14 +157,14 @@ private slots:
         GameFixture f;
         TForm3& form = f.windows.Form3;
         f.form1.N7Click();
-        Player player(form, {{2, tap(f.input, {30})},
+        Player player(form, {{2, press(f.input, {30})},
                              {3, [&] { f.form1.N7Click(); }},
-                             {2, tap(f.input, {16})},
-                             {3, tap(f.input, {17})},
-                             {5, tap(f.input, {18})},
-                             {6, tap(f.input, {19})},
-                             {8, tap(f.input, {200})},
-                             {9, tap(f.input, {208})}});
+                             {2, press(f.input, {16})},
+                             {3, press(f.input, {17})},
+                             {5, press(f.input, {18})},
+                             {6, press(f.input, {19})},
+                             {8, press(f.input, {200})},
+                             {9, press(f.input, {208})}});
         form.Timer1Timer();
         QVERIFY(player.done());
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 19, 200, 208}));
