@@ -32,7 +32,7 @@ void answerColourDialog(QColor colour, bool confirm, QColor* shownAtStart) {
 }
 
 QStringList lines(const QPlainTextEdit* memo) {
-    return memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    return memo->toPlainText().split(u'\n');
 }
 
 } // namespace
