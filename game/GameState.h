@@ -49,4 +49,6 @@ struct GameState {
     std::int32_t AI2TargetY = 0;
     std::uint8_t AI1Steps = 0;
     std::uint8_t AI2Steps = 0;
+
+    bool operator==(const GameState&) const = default;
 };

@@ -66,46 +66,61 @@ private slots:
     }
 
     // Where the ball lands after a step toward a side, and whether that side's paddle returns it.
+    // The side the ball flies toward holds a first sample, so the tick's move also aims it.
     void returnZonesAndWindows_data() {
         QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("width");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("yFromPaddle");
         QTest::addColumn<bool>("armed");
         QTest::addColumn<bool>("returned");
-        QTest::newRow("left, in zone and window") << true << 17 << 0 << true << true;
-        QTest::newRow("left, zone bound 18") << true << 18 << 0 << true << false;
-        QTest::newRow("left, at x 0") << true << 0 << 0 << true << true;
-        QTest::newRow("left, window top - 14") << true << 10 << -14 << true << true;
-        QTest::newRow("left, window top - 15") << true << 10 << -15 << true << false;
-        QTest::newRow("left, window top + 39") << true << 10 << 39 << true << true;
-        QTest::newRow("left, window top + 40") << true << 10 << 40 << true << false;
-        QTest::newRow("left, not armed") << true << 10 << 0 << false << false;
-        QTest::newRow("right, in zone 698") << false << 698 << 0 << true << true;
-        QTest::newRow("right, zone bound 697") << false << 697 << 0 << true << false;
-        QTest::newRow("right, window top - 15") << false << 700 << -15 << true << false;
-        QTest::newRow("right, window top + 40") << false << 700 << 40 << true << false;
-        QTest::newRow("right, window top + 39") << false << 700 << 39 << true << true;
-        QTest::newRow("right, not armed") << false << 700 << 0 << false << false;
+        QTest::newRow("left, in zone and window") << true << 742 << 17 << 0 << true << true;
+        QTest::newRow("left, zone bound 18") << true << 742 << 18 << 0 << true << false;
+        QTest::newRow("left, at x 0") << true << 742 << 0 << 0 << true << true;
+        QTest::newRow("left, window top - 14") << true << 742 << 10 << -14 << true << true;
+        QTest::newRow("left, window top - 15") << true << 742 << 10 << -15 << true << false;
+        QTest::newRow("left, window top + 39") << true << 742 << 10 << 39 << true << true;
+        QTest::newRow("left, window top + 40") << true << 742 << 10 << 40 << true << false;
+        QTest::newRow("left, not armed") << true << 742 << 10 << 0 << false << false;
+        QTest::newRow("right, in zone 698") << false << 742 << 698 << 0 << true << true;
+        QTest::newRow("right, zone bound 697") << false << 742 << 697 << 0 << true << false;
+        QTest::newRow("right, window top - 15") << false << 742 << 700 << -15 << true << false;
+        QTest::newRow("right, window top + 40") << false << 742 << 700 << 40 << true << false;
+        QTest::newRow("right, window top + 39") << false << 742 << 700 << 39 << true << true;
+        QTest::newRow("right, not armed") << false << 742 << 700 << 0 << false << false;
+        // The right zone follows the window's width: W - 44 is its first column.
+        QTest::newRow("right, W 600: in zone 556") << false << 600 << 556 << 0 << true << true;
+        QTest::newRow("right, W 900: zone bound 855") << false << 900 << 855 << 0 << true << false;
     }
     void returnZonesAndWindows() {
         QFETCH(bool, left);
+        QFETCH(int, width);
         QFETCH(int, x);
         QFETCH(int, yFromPaddle);
         QFETCH(bool, armed);
         QFETCH(bool, returned);
         RulesFixture f;
+        f.window.resize(width, 498);
         f.s.BallSpeedMode = 2;
         f.s.Paddle1Y = 150;
         f.s.Paddle2Y = 250;
         const int paddle = left ? f.s.Paddle1Y : f.s.Paddle2Y;
         ballArrivesAt(f.s, x, paddle + yFromPaddle, left);
         (left ? f.s.LeftHitArmed : f.s.RightHitArmed) = armed;
-        f.s.AI1Sampled = f.s.AI2Sampled = true;
-        f.s.AI1Idle = f.s.AI2Idle = false;
+        const SideState toward = sideState(f.s, left ? Side::Left : Side::Right);
+        const SideState away = sideState(f.s, left ? Side::Right : Side::Left);
+        toward.AIIdle = toward.AISampled = true;
+        toward.AIX1 = 300;
+        toward.AIX2 = -1000;
+        away.AIIdle = false;
+        away.AISampled = true;
         f.game.T3Timer();
         QCOMPARE(f.s.BallX, x);
         QCOMPARE(f.s.BallLeft, left != returned);
         QCOMPARE(f.s.BallStep, returned ? 2 : 1);
+        // Sampled where the move left the ball, before the return turned it.
+        QCOMPARE(toward.AIX2, x);
+        QCOMPARE(toward.AIY2, paddle + yFromPaddle);
         if (returned) {
             // The returning side may return again only after the other side has.
             QCOMPARE(f.s.LeftHitArmed, !left);
@@ -120,18 +135,23 @@ private slots:
 
     void edges_data() {
         QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("width");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("score1");
         QTest::addColumn<int>("score2");
-        QTest::newRow("left edge not passed at 0") << true << 0 << 0 << 0;
-        QTest::newRow("left edge passed at -1") << true << -1 << 0 << 1;
-        QTest::newRow("right edge not passed at W - 25") << false << 717 << 0 << 0;
-        QTest::newRow("right edge passed at W - 24") << false << 718 << 1 << 0;
+        QTest::newRow("left edge not passed at 0") << true << 742 << 0 << 0 << 0;
+        QTest::newRow("left edge passed at -1") << true << 742 << -1 << 0 << 1;
+        QTest::newRow("right edge not passed at W - 25") << false << 742 << 717 << 0 << 0;
+        QTest::newRow("right edge passed at W - 24") << false << 742 << 718 << 1 << 0;
+        QTest::newRow("W 600: right edge passed at 576") << false << 600 << 576 << 1 << 0;
+        QTest::newRow("W 900: right edge not passed at 875") << false << 900 << 875 << 0 << 0;
     }
     void edges() {
         QFETCH(bool, left);
+        QFETCH(int, width);
         QFETCH(int, x);
         RulesFixture f;
+        f.window.resize(width, 498);
         f.s.Paddle1Y = f.s.Paddle2Y = 0; // out of the ball's way
         ballArrivesAt(f.s, x, 300, left);
         f.s.Score1 = f.s.Score2 = 0;
@@ -206,12 +226,16 @@ private slots:
         QCOMPARE(f.random.reseeds, 1);
     }
 
-    // Mode 1: the horizontal interval steps down by 4 to 1, then back to 25 with a longer step.
+    // Mode 1: the horizontal interval steps down by 4 to 1, then back to 25 with a longer step; the
+    // vertical interval is drawn afresh on every return.
     void increasingModeSequence() {
         RulesFixture f;
         f.s.BallSpeedMode = 1;
         f.s.Paddle1Y = 100;
+        const std::vector<std::uint32_t> drawn{3, 14, 8, 20, 1, 25, 9, 12, 5, 17, 2, 24, 6, 11};
+        f.random.values.assign(drawn.begin(), drawn.end());
         std::vector<std::pair<std::uint32_t, int>> seen;
+        std::vector<std::uint32_t> vertical;
         for (int returns = 0; returns < 14; ++returns) {
             const std::uint8_t step = f.s.BallStep;
             f.s.BallLeft = true;
@@ -221,20 +245,25 @@ private slots:
             f.game.T3Timer();
             QVERIFY(!f.s.BallLeft);
             seen.emplace_back(f.interval(GameTimer::T3), f.s.BallStep);
+            vertical.push_back(f.interval(GameTimer::T2));
         }
         const std::vector<std::pair<std::uint32_t, int>> expected{
             {21, 1}, {17, 1}, {13, 1}, {9, 1}, {5, 1}, {1, 1}, {25, 2},
             {21, 2}, {17, 2}, {13, 2}, {9, 2}, {5, 2}, {1, 2}, {25, 3}};
         QCOMPARE(seen, expected);
+        QCOMPARE(vertical, drawn);
         // Only the vertical interval is drawn, once per return.
         QCOMPARE(f.random.bounds, std::vector<std::uint32_t>(14, 25));
     }
 
+    // Mode 2: each return draws the vertical interval, then the horizontal one, and grows the step.
     void fastIncreasingModeGrowsTheStepEachReturn() {
         RulesFixture f;
         f.s.BallSpeedMode = 2;
         f.s.Paddle1Y = 100;
         f.s.Paddle2Y = 100;
+        f.random.values = {4, 9, 13, 2, 21, 7, 1, 16, 11, 25};
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> intervals;
         for (int n = 1; n <= 5; ++n) {
             const bool left = n % 2 == 1;
             f.s.BallLeft = left;
@@ -242,7 +271,10 @@ private slots:
             f.s.BallY = 110;
             f.game.T3Timer();
             QCOMPARE(f.s.BallStep, n + 1);
+            intervals.emplace_back(f.interval(GameTimer::T2), f.interval(GameTimer::T3));
         }
+        QCOMPARE(intervals, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                                {4, 9}, {13, 2}, {21, 7}, {1, 16}, {11, 25}}));
         QCOMPARE(f.random.bounds, std::vector<std::uint32_t>(10, 25));
     }
 

@@ -20,23 +20,33 @@ class ComputerPlayersTest : public QObject {
 private slots:
     void predictions_data() {
         QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("width");
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("second");
         QTest::addColumn<int>("target");
         // -101 / -2 = 50.5, + 100 = 150.5: halves go to the even neighbour.
-        QTest::newRow("left, half to even") << true << QPoint(101, 100) << QPoint(99, 101) << 150;
-        QTest::newRow("left, 151.5 to 152") << true << QPoint(103, 100) << QPoint(101, 101) << 152;
-        QTest::newRow("left, straight") << true << QPoint(300, 200) << QPoint(290, 200) << 200;
+        QTest::newRow("left, half to even")
+            << true << 742 << QPoint(101, 100) << QPoint(99, 101) << 150;
+        QTest::newRow("left, 151.5 to 152")
+            << true << 742 << QPoint(103, 100) << QPoint(101, 101) << 152;
+        QTest::newRow("left, straight")
+            << true << 742 << QPoint(300, 200) << QPoint(290, 200) << 200;
         // (742 - 403) * 3 / -3 + 197: above the field.
-        QTest::newRow("right at W 742") << false << QPoint(400, 200) << QPoint(403, 197) << -142;
+        QTest::newRow("right at W 742")
+            << false << 742 << QPoint(400, 200) << QPoint(403, 197) << -142;
         QTest::newRow("right, below the field")
-            << false << QPoint(400, 200) << QPoint(410, 210) << 542;
+            << false << 742 << QPoint(400, 200) << QPoint(410, 210) << 542;
+        // (900 - 403) * 3 / -3 + 197: the line is taken at the window's width of the moment.
+        QTest::newRow("right at W 900")
+            << false << 900 << QPoint(400, 200) << QPoint(403, 197) << -300;
     }
     void predictions() {
         QFETCH(bool, left);
+        QFETCH(int, width);
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         RulesFixture f;
+        f.window.resize(width, 498);
         f.s.Paddle1Y = f.s.Paddle2Y = -1000; // no return
         twoSamples(f, left, first, second);
         const SideState side = sideState(f.s, left ? Side::Left : Side::Right);
@@ -109,25 +119,47 @@ private slots:
         QCOMPARE(f.s.AI2Steps, 4);
     }
 
-    // Medium follows the ball's height and settles in a band: P - s above, P + s below, else still.
-    void mediumFollowsTheBall_data() {
+    // The medium level follows the ball's height, the weak one its aim; both settle in a band: the
+    // paddle rises from V + s, sinks from V - 20, and stays between. The medium level steers
+    // whichever way the ball flies; the weak one only while the ball comes its way (for the right
+    // side, while the ball moves right).
+    void followingBand_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("ballComing");
         QTest::addColumn<int>("paddle");
-        QTest::addColumn<int>("ballY");
         QTest::addColumn<int>("expected");
-        QTest::newRow("inside the band") << 100 << 105 << 100;
-        QTest::newRow("band top V - 19") << 86 << 105 << 86;
-        QTest::newRow("band bottom V + s - 1") << 107 << 105 << 107;
-        QTest::newRow("above V + s: rises") << 108 << 105 << 105;
-        QTest::newRow("below V - 20: sinks") << 85 << 105 << 88;
+        const int medium = 1;
+        const int weak = 0;
+        // With V = 105 and s = 3.
+        QTest::newRow("medium, inside the band") << medium << true << 100 << 100;
+        QTest::newRow("medium, band top V - 19") << medium << true << 86 << 86;
+        QTest::newRow("medium, band bottom V + s - 1") << medium << true << 107 << 107;
+        QTest::newRow("medium, above V + s: rises") << medium << true << 108 << 105;
+        QTest::newRow("medium, below V - 20: sinks") << medium << true << 85 << 88;
+        QTest::newRow("medium, ball flying away: rises") << medium << false << 108 << 105;
+        QTest::newRow("medium, ball flying away: sinks") << medium << false << 85 << 88;
+        QTest::newRow("weak, band top T - 19") << weak << true << 86 << 86;
+        QTest::newRow("weak, band bottom T + s - 1") << weak << true << 107 << 107;
+        QTest::newRow("weak, at T + s: rises") << weak << true << 108 << 105;
+        QTest::newRow("weak, at T - 20: sinks") << weak << true << 85 << 88;
+        QTest::newRow("weak, ball flying away: still") << weak << false << 108 << 108;
     }
-    void mediumFollowsTheBall() {
+    void followingBand() {
+        QFETCH(int, level);
+        QFETCH(bool, ballComing);
         QFETCH(int, paddle);
-        QFETCH(int, ballY);
+        const int followed = 105;
+        const int elsewhere = 300;
         RulesFixture f;
         f.s.AI2Enabled = true;
-        f.s.AI2Level = 1;
+        f.s.AI2Level = static_cast<std::uint8_t>(level);
+        f.s.BallLeft = !ballComing;
         f.s.Paddle2Y = paddle;
-        f.s.BallY = ballY;
+        f.s.BallY = level == 1 ? followed : elsewhere;
+        f.s.AI2TargetY = level == 1 ? elsewhere : followed;
+        f.s.AI2Idle = false;
+        f.s.AI2Sampled = true;
+        f.s.AI2Steps = 0;
         f.game.T1Timer();
         QTEST(f.s.Paddle2Y, "expected");
     }

@@ -184,16 +184,27 @@ private slots:
         QCOMPARE(f.window.scoreCaption(ScoreItem::N14), std::string("2 игрок:11"));
     }
 
+    // Pausing and resuming switch the three game timers and the mark; the game state, the
+    // intervals, the border and the captions stay as they were.
     void pauseChangesNothingButTimersAndMark() {
         Fixture f;
         f.game.New();
+        f.window.advance(300);
+        f.window.setTimerInterval(GameTimer::T2, 9);
+        f.window.setTimerInterval(GameTimer::T3, 13);
         const GameState before = f.s;
-        f.game.Pause();
-        f.game.Pause();
-        QCOMPARE(f.s.BallX, before.BallX);
-        QCOMPARE(f.s.BallY, before.BallY);
-        QCOMPARE(f.s.GameStopped, before.GameStopped);
-        QCOMPARE(f.window.timerInterval(GameTimer::T2), 25u);
+        const std::string caption1 = f.window.scoreCaption(ScoreItem::N13);
+        const std::string caption2 = f.window.scoreCaption(ScoreItem::N14);
+        for (State expected : {State::Paused, State::Running}) {
+            f.game.Pause();
+            QCOMPARE(f.observed(), expected);
+            QVERIFY(f.s == before);
+            QCOMPARE(f.window.timerInterval(GameTimer::T1), 1u);
+            QCOMPARE(f.window.timerInterval(GameTimer::T2), 9u);
+            QCOMPARE(f.window.timerInterval(GameTimer::T3), 13u);
+            QCOMPARE(f.window.scoreCaption(ScoreItem::N13), caption1);
+            QCOMPARE(f.window.scoreCaption(ScoreItem::N14), caption2);
+        }
     }
 
     void exitClosesTheMainWindow() {

@@ -103,7 +103,16 @@ private slots:
         QTEST(QString::fromStdString(text), "name");
     }
 
-    void tableSize() { QCOMPARE(namedKeys().size(), std::size_t{102}); }
+    // KeyName itself gives a name to 102 codes, "?????" to the rest.
+    void tableSize() {
+        int named = 0;
+        for (int code = 0; code < 256; ++code) {
+            std::string text;
+            KeyName(static_cast<std::uint8_t>(code), text);
+            named += text != "?????";
+        }
+        QCOMPARE(named, 102);
+    }
 
     // Letters that look Latin are Cyrillic.
     void lookalikeLettersAreCyrillic() {

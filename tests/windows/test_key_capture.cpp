@@ -209,6 +209,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 57, 10000);
         QVERIFY(!f.windows.Form3.isVisible());
     }
+
+    // Closed before its first tick, the window still runs the capture when the tick comes, unseen:
+    // it ends the running game at once, and a game started meanwhile when the capture is done.
+    void closingBeforeTheFirstTick() {
+        GameFixture f;
+        TForm3& form = f.windows.Form3;
+        f.form1.N2Click();
+        f.form1.N7Click();
+        form.close();
+        QVERIFY(f.state.GameStopped);
+        f.form1.N2Click();
+        bool shownWhileWaiting = true;
+        Player player(form, {{2,
+                              [&] {
+                                  shownWhileWaiting = form.isVisible();
+                                  f.input.tap(19);
+                              }},
+                             {3, tap(f.input, {20})},
+                             {5, tap(f.input, {21})},
+                             {6, tap(f.input, {22})}});
+        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 22, 10000);
+        QVERIFY(player.done());
+        QVERIFY(!shownWhileWaiting);
+        QCOMPARE(bindings(f.state), (std::vector<int>{19, 20, 21, 22}));
+        QCOMPARE(memoLines(form),
+                 (QStringList{"Игрок 1:", "ВВерх", "ВНиз", "Игрок 2:", "ВВерх", "ВНиз"}));
+        QVERIFY(!form.isVisible());
+        QVERIFY(f.state.GameStopped);
+    }
 };
 
 QTEST_MAIN(KeyCaptureTest)

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTest>
 
 namespace {
@@ -20,10 +21,16 @@ class CountingWindow : public SecondaryWindow {
 public:
     int shows = 0;
     int closes = 0;
+    // Show events from the window system, as when the window is restored from minimised.
+    int systemShows = 0;
 
 protected:
     void FormShow() override { ++shows; }
     void FormClose() override { ++closes; }
+    void showEvent(QShowEvent* event) override {
+        systemShows += event->spontaneous() ? 1 : 0;
+        SecondaryWindow::showEvent(event);
+    }
 };
 
 } // namespace
@@ -49,9 +56,16 @@ private slots:
         QCOMPARE(window.closes, 3);
         window.showWindow();
         QCOMPARE(window.shows, 3);
-        // Un-minimising is not a show.
+        // Minimising and restoring bring the window system's own hide and show events; neither
+        // is a show, nor is the menu command's show of a minimised window, which stays visible.
+        QCoreApplication::processEvents();
+        window.systemShows = 0;
         window.showMinimized();
+        QCoreApplication::processEvents();
+        window.showWindow();
         window.showNormal();
+        QTRY_VERIFY(window.systemShows > 0);
+        QVERIFY(window.isVisible());
         QCOMPARE(window.shows, 3);
     }
 

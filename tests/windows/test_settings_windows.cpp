@@ -62,7 +62,7 @@ QWidget* tabFrom(QWidget* from, bool back) {
 }
 
 QStringList lines(const QPlainTextEdit* memo) {
-    return memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    return memo->toPlainText().split(u'\n');
 }
 
 } // namespace
