@@ -14,7 +14,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, where dpkg-shlibdeps cannot see them: xcb for X11
-# (only recommended by Qt's GUI library) and wayland for a Wayland session.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland")
+# Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
+# Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 include(CPack)
