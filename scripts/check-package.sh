@@ -31,7 +31,7 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
 # --reinstall: a package of the same version installed earlier is replaced by this one.
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --reinstall \
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall \
     --no-install-recommends "$deb"
 installed=yes
 for file in /usr/bin/myacheboy /usr/share/applications/myacheboy.desktop \
@@ -50,7 +50,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
 mkdir -m 700 "$work/runtime"
 # A session bus that is not there, so that Qt neither reaches the desktop's bus nor starts one.
@@ -67,7 +68,7 @@ echo "The installed game shows its window \"$title\""
 xdotool windowfocus --sync "$window" keydown ctrl+q sleep 0.2 keyup ctrl+q
 timeout 10 tail --pid="$game_pid" -f /dev/null ||
     { echo "The installed game did not quit on Ctrl+Q within 10 s" >&2; exit 1; }
-wait "$game_pid"
+wait "$game_pid" || { echo "The installed game exited with status $?" >&2; exit 1; }
 game_pid=
 
 "${as_root[@]}" apt-get remove -y -q myacheboy
