@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs and that are missing: `build` for building and playing,
-# `test` for that and everything the tests and benchmarks use. Uses sudo when not run as root.
+# `package` for that and making its Debian package, `test` for those and everything the tests and
+# benchmarks use. Uses sudo when not run as root.
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
-    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2)
+    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2)
+package_packages=(dpkg-dev)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-*) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+*) echo "usage: $0 [build|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

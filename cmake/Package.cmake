@@ -1,0 +1,20 @@
+# The Debian package, made by CPack from the install rules: `cpack -G DEB` in a build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME myacheboy)
+set(CPACK_PACKAGE_CONTACT "Myacheboy maintainers <maintainers@users.noreply.c-seed-96ce8342.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "table tennis for two players, people or computers")
+# CPack indents each line of the long description as the control file wants it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A ball flies between two paddles; each player returns it, and a ball that\n"
+    "gets past a paddle gives the opponent a point. Each paddle is driven by two\n"
+    "keys, by the mouse, or by a computer player of three levels, and the ball's\n"
+    "speed follows one of three modes. The interface is in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
+# Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
+include(CPack)
