@@ -224,11 +224,11 @@ private slots:
         Player player(form, {{2,
                               [&] {
                                   shownWhileWaiting = form.isVisible();
-                                  f.input.tap(19);
+                                  press(f.input, {19})();
                               }},
-                             {3, tap(f.input, {20})},
-                             {5, tap(f.input, {21})},
-                             {6, tap(f.input, {22})}});
+                             {3, press(f.input, {20})},
+                             {5, press(f.input, {21})},
+                             {6, press(f.input, {22})}});
         QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 22, 10000);
         QVERIFY(player.done());
         QVERIFY(!shownWhileWaiting);
