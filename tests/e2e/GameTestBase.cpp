@@ -134,6 +134,24 @@ bool GameTestBase::waitForWindowToGo(WindowId window) {
         windowTimeoutMs);
 }
 
+QString GameTestBase::placementMismatch(WindowId window, const QRect& design) {
+    const auto client = x_->windowGeometry(window);
+    const auto frame = x_->framePosition(window);
+    if (!client || !frame)
+        return xError();
+    if (*frame == design.topLeft() && client->size() == design.size())
+        return {};
+    return QStringLiteral("frame at %1,%2 and client area %3 x %4, not frame at %5,%6 and %7 x %8")
+        .arg(frame->x())
+        .arg(frame->y())
+        .arg(client->width())
+        .arg(client->height())
+        .arg(design.x())
+        .arg(design.y())
+        .arg(design.width())
+        .arg(design.height());
+}
+
 std::optional<WindowId> GameTestBase::startOtherProgram(QProcess& process) {
     process.setProcessEnvironment(xserver_.environment());
     dieWithTestProcess(process);

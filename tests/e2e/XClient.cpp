@@ -26,7 +26,8 @@ std::optional<int> xwininfoField(const QString& report, const QString& name) {
 
 QStringList XClient::missingPrograms() {
     QStringList missing;
-    for (const char* program : {"Xvfb", "xdotool", "xwininfo", "xprop", "xmessage", "import"})
+    for (const char* program :
+         {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage", "import"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             missing << QString::fromLatin1(program);
     return missing;
@@ -109,6 +110,33 @@ std::optional<QRect> XClient::windowGeometry(WindowId window) {
         return std::nullopt;
     }
     return QRect(*x, *y, *width, *height);
+}
+
+std::optional<QPoint> XClient::framePosition(WindowId window) {
+    const auto client = windowGeometry(window);
+    const auto extents = propertyValues(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (!client || !extents)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    if (extents->size() != 4)
+        return client->topLeft();
+    return client->topLeft() - QPoint(extents->at(0).toInt(), extents->at(2).toInt());
+}
+
+std::optional<QStringList> XClient::propertyValues(WindowId window, const QString& name) {
+    const QStringList where = window == 0
+                                  ? QStringList{QStringLiteral("-root")}
+                                  : QStringList{QStringLiteral("-id"), QString::number(window)};
+    const auto output =
+        run(QStringLiteral("xprop"), where + QStringList{QStringLiteral("-notype"), name});
+    if (!output)
+        return std::nullopt;
+    // Set: NAME = a, b, c (a window: NAME: window id # 0x...); not set: NAME:  not found.
+    static const QRegularExpression values(QStringLiteral("^[\\w]+(?: =|: window id #)\\s*(.*)$"));
+    const QRegularExpressionMatch match = values.match(QString::fromUtf8(*output).trimmed());
+    if (!match.hasMatch())
+        return QStringList();
+    return match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
 std::optional<QStringList> XClient::windowTitles(WindowId window) {
