@@ -33,8 +33,6 @@ TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
       T4(
           presentationIntervalMs, true, [this] { T4Timer(); }, this) {
     setWindowTitle(QStringLiteral("Мячебой"));
-    // The scores stand in the menu bar: a desktop's global menu must not take it out of the window.
-    menuBar()->setNativeMenuBar(false);
     setCentralWidget(field_);
     resize(PlayField::designSize.width(),
            PlayField::designSize.height() + menuBar()->sizeHint().height());
