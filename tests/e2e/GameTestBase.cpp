@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
 
@@ -14,10 +15,14 @@ const QString otherProgramName = QStringLiteral("e2e-other-program");
 } // namespace
 
 void GameTestBase::initTestCase() {
-    if (const QStringList missing = XClient::missingPrograms(); !missing.isEmpty())
+    QStringList missing = XClient::missingPrograms();
+    for (const QString& program : WindowManager::programs(windowManager()))
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            missing << program;
+    if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
     QString error;
-    QVERIFY2(xserver_.start(&error), qPrintable(error));
+    QVERIFY2(xserver_.start(&error, windowManager()), qPrintable(error));
     x_ = std::make_unique<XClient>(xserver_.environment());
 }
 

@@ -43,6 +43,8 @@ protected:
     QString xError() const { return x_->error(); }
     // Called with each game before it starts, to change how it is run.
     virtual void configureGame(HookedGame&) {}
+    // The window manager on the test's display.
+    virtual WindowManagerKind windowManager() const { return WindowManagerKind::Openbox; }
 
 private slots:
     void initTestCase();

@@ -21,6 +21,8 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     static QString program(WindowManagerKind kind);
+    // The programs it needs: itself, and the bus daemon for one that needs a session bus.
+    static QStringList programs(WindowManagerKind kind);
 
     // Starts it on the display of `environment` and waits until it manages the screen.
     bool start(WindowManagerKind kind, const QProcessEnvironment& environment, QString* error);

@@ -2,7 +2,7 @@
 #include "XClient.h"
 
 #include "ChildProcess.h"
-#include "CloseRequest.h"
+#include "WindowRequests.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,8 +26,7 @@ std::optional<int> xwininfoField(const QString& report, const QString& name) {
 
 QStringList XClient::missingPrograms() {
     QStringList missing;
-    for (const char* program :
-         {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage", "import"})
+    for (const char* program : {"Xvfb", "xdotool", "xwininfo", "xprop", "xmessage", "import"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             missing << QString::fromLatin1(program);
     return missing;
@@ -50,6 +49,16 @@ std::optional<QByteArray> XClient::run(const QString& program, const QStringList
         return std::nullopt;
     }
     return process.readAllStandardOutput();
+}
+
+bool XClient::pressLikeAPerson(const QStringList& keys) {
+    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
+    QStringList steps;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
+              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
+              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
+    return xdotool(steps);
 }
 
 std::optional<QImage> XClient::screenshot() {
@@ -156,4 +165,9 @@ std::optional<QStringList> XClient::windowTitles(WindowId window) {
 
 bool XClient::requestClose(WindowId window) {
     return requestWindowClose(environment_.value(QStringLiteral("DISPLAY")), window, &error_);
+}
+
+bool XClient::requestMaximised(WindowId window, bool maximised) {
+    return ::requestMaximised(environment_.value(QStringLiteral("DISPLAY")), window, maximised,
+                              &error_);
 }

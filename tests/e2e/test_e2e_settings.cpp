@@ -43,9 +43,6 @@ private:
     // Moves the pointer to the middle of a control of the dialog and presses `button` there
     // `times` times.
     bool clickControl(WindowId dialog, const QRect& control, const QString& button, int times = 1);
-    // Presses the keys (xdotool key names) one after another, each held as long as a person
-    // holds a key: 150 to 250 ms.
-    bool press(const QStringList& keys);
 };
 
 void SettingsTest::computerPlayers_data() {
@@ -133,14 +130,16 @@ void SettingsTest::keyboardWalk() {
     // From the paddle speed past the colour button into the ball speed group at its checked first
     // item; Down chooses the second. Tab leaves the group for the first computer player, which
     // Space ticks; Shift+Tab comes back to the second item, Down chooses the third.
-    QVERIFY2(press({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
-                    QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("shift+Tab"),
-                    QStringLiteral("Down")}),
-             qPrintable(xError()));
+    QVERIFY2(
+        x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+                              QStringLiteral("Tab"), QStringLiteral("space"),
+                              QStringLiteral("shift+Tab"), QStringLiteral("Down")}),
+        qPrintable(xError()));
     // Back to the colour button, into the group at the third item, and on to the second computer
     // player.
-    QVERIFY2(press({QStringLiteral("shift+Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                    QStringLiteral("Tab"), QStringLiteral("space")}),
+    QVERIFY2(x().pressLikeAPerson({QStringLiteral("shift+Tab"), QStringLiteral("Tab"),
+                                   QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                   QStringLiteral("space")}),
              qPrintable(xError()));
     QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
     QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
@@ -149,16 +148,6 @@ void SettingsTest::keyboardWalk() {
     QCOMPARE(settings->BallSpeedMode, 2);
     QCOMPARE(describe(settings),
              QStringLiteral("computer 1 on at level 0, computer 2 on at level 0"));
-}
-
-bool SettingsTest::press(const QStringList& keys) {
-    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
-    QStringList steps;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
-              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
-              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
-    return x().xdotool(steps);
 }
 
 bool SettingsTest::clickControl(WindowId dialog, const QRect& control, const QString& button,
