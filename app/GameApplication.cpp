@@ -26,6 +26,8 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app_icon::image())));
     // Only the main window ends the game; the others are merely hidden when closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The scores stand in the menu bar: a desktop's global menu must not take it out of the window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     GameState state;
     KeyboardBackend backend;

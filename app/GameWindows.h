@@ -1,4 +1,5 @@
-// The game's five windows, created in order (main window first, the others hidden) and wired.
+// The game's five windows, created in order (main window first, the others hidden) and wired; the
+// others belong to the main window.
 #pragma once
 
 #include "PlayField.h"
@@ -8,12 +9,18 @@
 #include "TForm5.h"
 #include "TForm6.h"
 
+#include <array>
+
 struct GameWindows {
     GameWindows(GameState& state, cdkeyboard& keyboard)
         : Form1(state, keyboard),
           Form3(state, keyboard, Form1.game(), [this] { return Form1.quitRequested(); }),
           Form4(state, Form1.game(), Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
+        // Owned windows are destroyed before their owner, as members in reverse order, so the
+        // owner never deletes them.
+        for (SecondaryWindow* window : secondaryWindows())
+            window->setOwner(Form1);
     }
 
     TForm1 Form1;
@@ -21,4 +28,6 @@ struct GameWindows {
     TForm4 Form4;
     TForm5 Form5;
     TForm6 Form6;
+
+    std::array<SecondaryWindow*, 4> secondaryWindows() { return {&Form3, &Form4, &Form5, &Form6}; }
 };

@@ -9,6 +9,8 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
 package_packages=(dpkg-dev)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
+# Window managers the end-to-end tests run the game under, and the session bus xfwm4 needs.
+test_packages+=(openbox xfwm4 dbus-daemon)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -24,6 +24,13 @@ void SecondaryWindow::closeWindow() {
         FormClose();
 }
 
+void SecondaryWindow::setOwner(QWidget& owner) {
+    // A dialog's title bar has no minimise and maximise buttons unless asked for: these hints keep
+    // those of an ordinary window.
+    setParent(&owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
@@ -32,7 +39,8 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 QFont SecondaryWindow::designFont(int pixelSize) {
     // Liberation Sans has Arial's narrow widths, close to the design's face; DejaVu is wider.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

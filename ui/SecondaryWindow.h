@@ -13,6 +13,9 @@ public:
     void showWindow();
     // Closes the window by its own code: the close handler runs even when the window is hidden.
     void closeWindow();
+    // Makes the window a dialog of `owner`: transient for it, kept above it and given no taskbar
+    // entry of its own. Call while the window is hidden.
+    void setOwner(QWidget& owner);
 
 protected:
     virtual void FormShow() {}

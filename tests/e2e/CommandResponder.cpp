@@ -1,5 +1,5 @@
-// Commands: "state", "timers", "key <scan code>", "settings", "captions", "capture", "waits",
-// "maximise" and "restore"; anything else is answered with "error".
+// Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
+// "waits", "maximise" and "restore"; anything else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -10,6 +10,8 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdio>
 #include <unistd.h>
 
@@ -65,6 +67,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return settingsLine();
     if (command == "captions")
         return captionsLine();
+    if (command == "menubar")
+        return menuBarLine();
     if (command == "capture")
         return captureLine();
     if (command == "waits")
@@ -118,6 +122,21 @@ QByteArray CommandResponder::settingsLine() {
 QByteArray CommandResponder::captionsLine() {
     const MainMenu& menu = parts_.windows.Form1.MainMenu1;
     return "captions\t" + menu.N13->text().toUtf8() + '\t' + menu.N14->text().toUtf8();
+}
+
+// menubar native shown, then left top width height on the screen of the items "Настройки", "1
+// игрок" and "2 игрок" in the main window's menu bar (all 0 where the bar is not in the window)
+QByteArray CommandResponder::menuBarLine() {
+    const TForm1& form1 = parts_.windows.Form1;
+    const QMenuBar* bar = form1.menuBar();
+    const MainMenu& menu = form1.MainMenu1;
+    QByteArray line = "menubar" + numbers({bar->isNativeMenuBar(), bar->isVisible()});
+    for (QAction* item : {menu.N6->menuAction(), menu.N13, menu.N14}) {
+        const QRect inBar = bar->actionGeometry(item);
+        const QPoint onScreen = bar->mapToGlobal(inBar.topLeft());
+        line += numbers({onScreen.x(), onScreen.y(), inBar.width(), inBar.height()});
+    }
+    return line;
 }
 
 // capture shown waiting: the key binding window is visible; its capture has not started yet

@@ -22,6 +22,7 @@ private:
     QByteArray keyLine(const QByteArray& argument);
     QByteArray settingsLine();
     QByteArray captionsLine();
+    QByteArray menuBarLine();
     QByteArray captureLine();
     QByteArray windowLine(bool maximised);
 

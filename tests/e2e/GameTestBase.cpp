@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
 
@@ -14,10 +15,14 @@ const QString otherProgramName = QStringLiteral("e2e-other-program");
 } // namespace
 
 void GameTestBase::initTestCase() {
-    if (const QStringList missing = XClient::missingPrograms(); !missing.isEmpty())
+    QStringList missing = XClient::missingPrograms();
+    for (const QString& program : WindowManager::programs(windowManager()))
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            missing << program;
+    if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
     QString error;
-    QVERIFY2(xserver_.start(&error), qPrintable(error));
+    QVERIFY2(xserver_.start(&error, windowManager()), qPrintable(error));
     x_ = std::make_unique<XClient>(xserver_.environment());
 }
 
@@ -132,6 +137,24 @@ bool GameTestBase::waitForWindowToGo(WindowId window) {
             return windows && !windows->contains(window);
         },
         windowTimeoutMs);
+}
+
+QString GameTestBase::placementMismatch(WindowId window, const QRect& design) {
+    const auto client = x_->windowGeometry(window);
+    const auto frame = x_->framePosition(window);
+    if (!client || !frame)
+        return xError();
+    if (*frame == design.topLeft() && client->size() == design.size())
+        return {};
+    return QStringLiteral("frame at %1,%2 and client area %3 x %4, not frame at %5,%6 and %7 x %8")
+        .arg(frame->x())
+        .arg(frame->y())
+        .arg(client->width())
+        .arg(client->height())
+        .arg(design.x())
+        .arg(design.y())
+        .arg(design.width())
+        .arg(design.height());
 }
 
 std::optional<WindowId> GameTestBase::startOtherProgram(QProcess& process) {

@@ -35,11 +35,16 @@ protected:
     std::optional<WindowId> waitForOtherGameWindow();
     // Waits until `window` is no longer mapped; false if it still is at the deadline.
     bool waitForWindowToGo(WindowId window);
+    // Empty if the window's frame stands at `design`'s top-left corner and its client area has
+    // `design`'s size, as the window's design places it; otherwise what is wrong.
+    QString placementMismatch(WindowId window, const QRect& design);
     // Starts a window of another program and waits until it is mapped.
     std::optional<WindowId> startOtherProgram(QProcess& process);
     QString xError() const { return x_->error(); }
     // Called with each game before it starts, to change how it is run.
     virtual void configureGame(HookedGame&) {}
+    // The window manager on the test's display.
+    virtual WindowManagerKind windowManager() const { return WindowManagerKind::Openbox; }
 
 private slots:
     void initTestCase();

@@ -101,6 +101,16 @@ std::optional<SettingsSnapshot> HookedGame::settings() {
                             (*v)[8], (*v)[9], (*v)[10],     (*v)[11]};
 }
 
+std::optional<MenuBarSnapshot> HookedGame::menuBar() {
+    const auto v = ask("menubar", "menubar", 14);
+    if (!v)
+        return std::nullopt;
+    const auto rect = [&](int first) {
+        return QRect((*v)[first], (*v)[first + 1], (*v)[first + 2], (*v)[first + 3]);
+    };
+    return MenuBarSnapshot{(*v)[0] != 0, (*v)[1] != 0, rect(2), rect(6), rect(10)};
+}
+
 std::optional<QStringList> HookedGame::captions() {
     const auto line = answerTo("captions");
     if (!line)

@@ -46,6 +46,17 @@ struct SettingsSnapshot {
     int Key2Down;
 };
 
+// What "menubar" answers: where the main window's menu bar is.
+struct MenuBarSnapshot {
+    // Handed to the desktop's global menu instead of standing in the window.
+    bool native;
+    bool shown;
+    // Items of the bar on the screen; empty where the bar is not in the window.
+    QRect settingsMenu;
+    QRect score1;
+    QRect score2;
+};
+
 // What "capture" answers about the key binding window.
 struct KeyCaptureSnapshot {
     bool windowShown;
@@ -78,6 +89,7 @@ public:
     std::optional<SettingsSnapshot> settings();
     // The texts of the two score items in the menu bar.
     std::optional<QStringList> captions();
+    std::optional<MenuBarSnapshot> menuBar();
     std::optional<KeyCaptureSnapshot> capture();
     // How many times the game's event loop has waited for events: a count that stands still
     // across a pause means the loop is not getting back to waiting (a key capture polls).

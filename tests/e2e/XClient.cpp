@@ -2,7 +2,7 @@
 #include "XClient.h"
 
 #include "ChildProcess.h"
-#include "CloseRequest.h"
+#include "WindowRequests.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -49,6 +49,16 @@ std::optional<QByteArray> XClient::run(const QString& program, const QStringList
         return std::nullopt;
     }
     return process.readAllStandardOutput();
+}
+
+bool XClient::pressLikeAPerson(const QStringList& keys) {
+    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
+    QStringList steps;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
+              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
+              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
+    return xdotool(steps);
 }
 
 std::optional<QImage> XClient::screenshot() {
@@ -111,6 +121,33 @@ std::optional<QRect> XClient::windowGeometry(WindowId window) {
     return QRect(*x, *y, *width, *height);
 }
 
+std::optional<QPoint> XClient::framePosition(WindowId window) {
+    const auto client = windowGeometry(window);
+    const auto extents = propertyValues(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (!client || !extents)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    if (extents->size() != 4)
+        return client->topLeft();
+    return client->topLeft() - QPoint(extents->at(0).toInt(), extents->at(2).toInt());
+}
+
+std::optional<QStringList> XClient::propertyValues(WindowId window, const QString& name) {
+    const QStringList where = window == 0
+                                  ? QStringList{QStringLiteral("-root")}
+                                  : QStringList{QStringLiteral("-id"), QString::number(window)};
+    const auto output =
+        run(QStringLiteral("xprop"), where + QStringList{QStringLiteral("-notype"), name});
+    if (!output)
+        return std::nullopt;
+    // Set: NAME = a, b, c (a window: NAME: window id # 0x...); not set: NAME:  not found.
+    static const QRegularExpression values(QStringLiteral("^[\\w]+(?: =|: window id #)\\s*(.*)$"));
+    const QRegularExpressionMatch match = values.match(QString::fromUtf8(*output).trimmed());
+    if (!match.hasMatch())
+        return QStringList();
+    return match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
 std::optional<QStringList> XClient::windowTitles(WindowId window) {
     const auto output =
         run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
@@ -128,4 +165,9 @@ std::optional<QStringList> XClient::windowTitles(WindowId window) {
 
 bool XClient::requestClose(WindowId window) {
     return requestWindowClose(environment_.value(QStringLiteral("DISPLAY")), window, &error_);
+}
+
+bool XClient::requestMaximised(WindowId window, bool maximised) {
+    return ::requestMaximised(environment_.value(QStringLiteral("DISPLAY")), window, maximised,
+                              &error_);
 }

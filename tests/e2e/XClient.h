@@ -25,6 +25,10 @@ public:
         return run(QStringLiteral("xdotool"), arguments).has_value();
     }
 
+    // Presses the keys (xdotool key names) one after another, each held as long as a person
+    // holds a key: 150 to 250 ms.
+    bool pressLikeAPerson(const QStringList& keys);
+
     // The whole screen.
     std::optional<QImage> screenshot();
     // The mapped windows whose _NET_WM_PID is `pid`, oldest first.
@@ -32,10 +36,18 @@ public:
     std::optional<WindowId> focusedWindow();
     // The client area on the screen, as xwininfo reports it.
     std::optional<QRect> windowGeometry(WindowId window);
+    // The top-left corner of the window manager's frame around the window on the screen: the
+    // client area's, less the frame's left and top extents (none without a window manager).
+    std::optional<QPoint> framePosition(WindowId window);
+    // The values of a property of the window (0: the root window), as xprop prints them: an empty
+    // list when it is not set.
+    std::optional<QStringList> propertyValues(WindowId window, const QString& name);
     // The values of WM_NAME and _NET_WM_NAME that are set.
     std::optional<QStringList> windowTitles(WindowId window);
-    // Asks the window to close as a window manager's close button would (there is none here).
+    // Asks the window to close as a window manager's close button would.
     bool requestClose(WindowId window);
+    // Asks the window manager to maximise the window or to restore it, as its button would.
+    bool requestMaximised(WindowId window, bool maximised);
 
     QString error() const { return error_; }
 

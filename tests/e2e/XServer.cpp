@@ -4,34 +4,40 @@
 
 #include "ChildProcess.h"
 
-#include <QDeadlineTimer>
-
 XServer::~XServer() {
     stop();
 }
 
-bool XServer::start(QString* error) {
+bool XServer::start(QString* error, WindowManagerKind windowManager) {
     dieWithTestProcess(process_);
     process_.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                     QStringLiteral("-noreset")});
-    const QDeadlineTimer deadline(10000);
-    while (!process_.canReadLine()) {
-        if (process_.state() == QProcess::NotRunning ||
-            !process_.waitForReadyRead(deadline.remainingTime())) {
-            *error = QStringLiteral("Xvfb did not start: ") +
-                     QString::fromLocal8Bit(process_.readAllStandardError());
-            stop();
-            return false;
-        }
+    if (!waitForLine(process_, 10000)) {
+        *error = QStringLiteral("Xvfb did not start: ") +
+                 QString::fromLocal8Bit(process_.readAllStandardError());
+        stop();
+        return false;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(process_.readLine().trimmed());
+    // xfwm4 keeps its settings behind a bus service, which it cannot start without.
+    if (windowManager == WindowManagerKind::Xfwm4 &&
+        !bus_.start({QStringLiteral("org.xfce.Xfconf.service")}, error)) {
+        stop();
+        return false;
+    }
+    if (!windowManager_.start(windowManager, environment(), error)) {
+        stop();
+        return false;
+    }
     return true;
 }
 
 void XServer::stop() {
+    windowManager_.stop();
+    bus_.stop();
     stopProcess(process_);
 }
 
@@ -42,10 +48,15 @@ QProcessEnvironment XServer::environment() const {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    // A session bus that is not there: Qt's programs neither reach the desktop's bus nor
-    // autolaunch one for this display (where dbus-launch is missing, libdbus leaks on trying).
+    // GTK programs (xfwm4) would look for the accessibility bus, which is not there.
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // Without a bus of the test's own, a session bus that is not there: Qt's programs neither reach
+    // the desktop's bus nor autolaunch one for this display (where dbus-launch is missing, libdbus
+    // leaks on trying).
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=") +
-                           runtimeDir_.filePath(QStringLiteral("no-bus")));
+                       !bus_.address().isEmpty()
+                           ? bus_.address()
+                           : QStringLiteral("unix:path=") +
+                                 runtimeDir_.filePath(QStringLiteral("no-bus")));
     return environment;
 }

@@ -1,5 +1,9 @@
-// A virtual X server (Xvfb) of the test's own, on the first free display number.
+// A virtual X server (Xvfb) of the test's own, on the first free display number, with a window
+// manager on it.
 #pragma once
+
+#include "SessionBus.h"
+#include "WindowManager.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,13 +17,14 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // Starts Xvfb with one 1280x1024 screen and waits until it accepts clients.
-    bool start(QString* error);
+    // Starts Xvfb with one 1280x1024 screen, waits until it accepts clients, then starts the
+    // window manager and waits until it manages the screen.
+    bool start(QString* error, WindowManagerKind windowManager = WindowManagerKind::Openbox);
     void stop();
 
     QString display() const { return display_; }
-    // The test's environment with this display as the only way to a window system, and no
-    // session bus.
+    // The test's environment with this display as the only way to a window system, and a session
+    // bus of the test's own where the window manager needs one (none otherwise).
     QProcessEnvironment environment() const;
 
 private:
@@ -27,4 +32,6 @@ private:
     QString display_;
     // Qt's programs want a private runtime folder and complain on stderr without one.
     QTemporaryDir runtimeDir_;
+    SessionBus bus_;
+    WindowManager windowManager_;
 };

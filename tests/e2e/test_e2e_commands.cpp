@@ -89,9 +89,7 @@ void CommandsTest::helpWindow() {
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     const auto help = openHelpWindow();
     QVERIFY2(help, "the help window did not appear");
-    const auto geometry = x().windowGeometry(*help);
-    QVERIFY2(geometry, qPrintable(xError()));
-    QCOMPARE(*geometry, QRect(420, 161, 265, 81));
+    QCOMPARE(placementMismatch(*help, QRect(420, 161, 265, 81)), QString());
     const auto titles = x().windowTitles(*help);
     QVERIFY2(titles, qPrintable(xError()));
     QVERIFY2(!titles->isEmpty(), "the window has neither WM_NAME nor _NET_WM_NAME");

@@ -60,8 +60,13 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return (state = game_.state()) && !state->GameStopped; },
                                 windowTimeoutMs));
         const QImage picture = sprite_pictures::ballPicture();
-        const QPoint topLeft =
-            (state->field.topLeft() + QPoint(state->BallX, state->BallY)) * scale;
+        // In screen pixels from the client area, which a window manager may put at an odd pixel
+        // that logical coordinates cannot name: the field fills its bottom, under the menu bar.
+        const std::optional<QRect> client = x_->windowGeometry(mainWindow_);
+        QVERIFY2(client, qPrintable(x_->error()));
+        const QPoint fieldOnScreen(client->x(),
+                                   client->bottom() + 1 - state->field.height() * scale);
+        const QPoint topLeft = fieldOnScreen + QPoint(state->BallX, state->BallY) * scale;
         QString wrong = QStringLiteral("no screenshot");
         const bool crisp = QTest::qWaitFor(
             [&] {

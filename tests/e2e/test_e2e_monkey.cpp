@@ -237,22 +237,23 @@ QString MonkeyTest::serveAtNewSize() {
                       QStringLiteral("windowsize"), QString::number(gameWindow()),
                       QString::number(target.width()), QString::number(target.height())}))
         return xError();
-    // The field fills the window below the menu bar, whatever the window manager is not there
-    // to do.
+    // The window takes the size, wherever the window manager puts its frame, and the field fills
+    // it below the menu bar.
     std::optional<GameSnapshot> state;
     std::optional<QRect> window;
     const bool fitted = QTest::qWaitFor(
         [&] {
             window = x().windowGeometry(gameWindow());
             state = game().state();
-            return window == target && state && state->field.left() == target.left() &&
-                   state->field.width() == target.width() &&
-                   state->field.bottom() == target.bottom();
+            return window && window->size() == target.size() && state &&
+                   state->field.left() == window->left() &&
+                   state->field.width() == window->width() &&
+                   state->field.bottom() == window->bottom();
         },
         reactionTimeoutMs);
     if (!fitted)
         return QStringLiteral("the window is %1x%2 at (%3,%4) and the field %5x%6 at (%7,%8), not "
-                              "filling %9x%10 at (0,0)")
+                              "filling a window of %9x%10")
             .arg(window.value_or(QRect()).width())
             .arg(window.value_or(QRect()).height())
             .arg(window.value_or(QRect()).x())

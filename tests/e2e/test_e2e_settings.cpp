@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int reactionTimeoutMs = 3000;
-constexpr QRect dialogOnScreen(193, 119, 172, 224);
+// The dialog's frame at 193,119 on the screen, its client area 172 x 224.
+constexpr QRect dialogDesign(193, 119, 172, 224);
 // Controls in the dialog's client area.
 constexpr QRect player1Box(8, 144, 81, 17);
 constexpr QRect player2Box(8, 168, 81, 17);
@@ -41,10 +42,7 @@ private slots:
 private:
     // Moves the pointer to the middle of a control of the dialog and presses `button` there
     // `times` times.
-    bool clickControl(const QRect& control, const QString& button, int times = 1);
-    // Presses the keys (xdotool key names) one after another, each held as long as a person
-    // holds a key: 150 to 250 ms.
-    bool press(const QStringList& keys);
+    bool clickControl(WindowId dialog, const QRect& control, const QString& button, int times = 1);
 };
 
 void SettingsTest::computerPlayers_data() {
@@ -84,18 +82,16 @@ void SettingsTest::computerPlayers() {
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")}), qPrintable(xError()));
     const auto dialog = waitForOtherGameWindow();
     QVERIFY2(dialog, "the settings dialog did not appear");
-    const auto geometry = x().windowGeometry(*dialog);
-    QVERIFY2(geometry, qPrintable(xError()));
-    QCOMPARE(*geometry, dialogOnScreen);
+    QCOMPARE(placementMismatch(*dialog, dialogDesign), QString());
 
     const QString leftButton = QStringLiteral("1");
     if (player1)
-        QVERIFY2(clickControl(player1Box, leftButton), qPrintable(xError()));
+        QVERIFY2(clickControl(*dialog, player1Box, leftButton), qPrintable(xError()));
     if (player2)
-        QVERIFY2(clickControl(player2Box, leftButton), qPrintable(xError()));
+        QVERIFY2(clickControl(*dialog, player2Box, leftButton), qPrintable(xError()));
     // The wheel turned toward the user picks the next level down the list.
     if (player1LevelSteps > 0)
-        QVERIFY2(clickControl(player1Level, QStringLiteral("5"), player1LevelSteps),
+        QVERIFY2(clickControl(*dialog, player1Level, QStringLiteral("5"), player1LevelSteps),
                  qPrintable(xError()));
     QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
     QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
@@ -129,19 +125,21 @@ void SettingsTest::keyboardWalk() {
     const auto dialog = waitForOtherGameWindow();
     QVERIFY2(dialog, "the settings dialog did not appear");
     QVERIFY2(focusWindow(*dialog), qPrintable(xError()));
-    QVERIFY2(clickControl(paddleSpeedField, QStringLiteral("1")), qPrintable(xError()));
+    QVERIFY2(clickControl(*dialog, paddleSpeedField, QStringLiteral("1")), qPrintable(xError()));
 
     // From the paddle speed past the colour button into the ball speed group at its checked first
     // item; Down chooses the second. Tab leaves the group for the first computer player, which
     // Space ticks; Shift+Tab comes back to the second item, Down chooses the third.
-    QVERIFY2(press({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
-                    QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("shift+Tab"),
-                    QStringLiteral("Down")}),
-             qPrintable(xError()));
+    QVERIFY2(
+        x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+                              QStringLiteral("Tab"), QStringLiteral("space"),
+                              QStringLiteral("shift+Tab"), QStringLiteral("Down")}),
+        qPrintable(xError()));
     // Back to the colour button, into the group at the third item, and on to the second computer
     // player.
-    QVERIFY2(press({QStringLiteral("shift+Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                    QStringLiteral("Tab"), QStringLiteral("space")}),
+    QVERIFY2(x().pressLikeAPerson({QStringLiteral("shift+Tab"), QStringLiteral("Tab"),
+                                   QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                   QStringLiteral("space")}),
              qPrintable(xError()));
     QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
     QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
@@ -152,18 +150,13 @@ void SettingsTest::keyboardWalk() {
              QStringLiteral("computer 1 on at level 0, computer 2 on at level 0"));
 }
 
-bool SettingsTest::press(const QStringList& keys) {
-    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
-    QStringList steps;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
-              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
-              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
-    return x().xdotool(steps);
-}
-
-bool SettingsTest::clickControl(const QRect& control, const QString& button, int times) {
-    const QPoint at = dialogOnScreen.topLeft() + control.center();
+bool SettingsTest::clickControl(WindowId dialog, const QRect& control, const QString& button,
+                                int times) {
+    // Where the window manager put the client area, frame and all.
+    const auto client = x().windowGeometry(dialog);
+    if (!client)
+        return false;
+    const QPoint at = client->topLeft() + control.center();
     // No --sync: it waits for a motion, and there is none when the pointer is already there. The
     // server takes the move and the clicks in order anyway.
     return x().xdotool({QStringLiteral("mousemove"), QString::number(at.x()),

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -365,11 +366,16 @@ private slots:
         GameFixture f;
         f.form1.show();
         f.windows.Form4.showWindow();
+        f.windows.Form5.showWindow();
         f.windows.Form6.showWindow();
         QTimer::singleShot(0, &f.form1, [&f] { f.form1.N5Click(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!f.form1.isVisible());
+        // Owned by the main window, they are neither hidden nor closed with it: the control-state
+        // window's close handler, which clears its lines, did not run.
         QVERIFY(f.windows.Form4.isVisible());
+        QVERIFY(f.windows.Form5.isVisible());
+        QVERIFY(!f.windows.Form5.M->toPlainText().isEmpty());
         QVERIFY(f.windows.Form6.isVisible());
     }
 };

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -67,6 +68,25 @@ private slots:
         QTRY_VERIFY(window.systemShows > 0);
         QVERIFY(window.isVisible());
         QCOMPARE(window.shows, 3);
+    }
+
+    // Each is a dialog of the main window, which window managers keep above it and off the
+    // taskbar, with the title bar buttons of an ordinary window, and modeless.
+    void ownedByTheMainWindow() {
+        GameFixture f;
+        f.form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
+        for (SecondaryWindow* window : f.windows.secondaryWindows()) {
+            QCOMPARE(window->parentWidget(), &f.form1);
+            QCOMPARE(window->windowType(), Qt::Dialog);
+            QVERIFY(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint |
+                                                    Qt::WindowCloseButtonHint));
+            QVERIFY(!window->isVisible());
+            window->showWindow();
+            QVERIFY(window->windowHandle());
+            QCOMPARE(window->windowHandle()->transientParent(), f.form1.windowHandle());
+            QCOMPARE(window->windowModality(), Qt::NonModal);
+        }
     }
 
     void titlesAreBlank() {
