@@ -1,5 +1,7 @@
 #include "DisplayCheck.h"
 
+#include "GameTerms.h"
+
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -17,11 +19,12 @@ std::string missingDisplayReason() {
     if (environmentSet("QT_QPA_PLATFORM") || environmentSet("WAYLAND_DISPLAY"))
         return {};
     if (!environmentSet("DISPLAY"))
-        return "Мячебой: нет дисплея для окна игры (переменная DISPLAY не задана).";
+        return std::string(gameTitle) +
+               ": нет дисплея для окна игры (переменная DISPLAY не задана).";
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!reachable)
-        return std::string("Мячебой: дисплей ") + std::getenv("DISPLAY") + " недоступен.";
+        return std::string(gameTitle) + ": дисплей " + std::getenv("DISPLAY") + " недоступен.";
     return {};
 }

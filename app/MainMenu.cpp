@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "GameTerms.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +34,6 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N12 = command(N6, "Справка об ИИ", QKeySequence(Qt::CTRL | Qt::Key_F1));
 
     // Score items stand on the menu bar itself, with no submenu and no command.
-    N13 = bar->addAction(QStringLiteral("1 игрок"));
-    N14 = bar->addAction(QStringLiteral("2 игрок"));
+    N13 = bar->addAction(QString::fromUtf8(playerNames[0]));
+    N14 = bar->addAction(QString::fromUtf8(playerNames[1]));
 }

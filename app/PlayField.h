@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FieldColour.h"
+#include "GameTerms.h"
 #include "Sprite.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@
 
 class PlayField : public QWidget, public FieldColour {
 public:
-    static constexpr QSize designSize{734, 444};
+    static constexpr QSize designSize{designFieldWidth, designFieldHeight};
 
     explicit PlayField(QWidget* parent = nullptr);
 

@@ -16,12 +16,6 @@
 #include <QScreen>
 #include <xcb/xcb.h>
 
-namespace {
-constexpr std::uint32_t controlIntervalMs = 1;
-constexpr std::uint32_t motionIntervalMs = 25;
-constexpr std::uint32_t presentationIntervalMs = 20;
-} // namespace
-
 TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
     : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)),
       MainMenu1(menuBar()), T1(
@@ -32,7 +26,7 @@ TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
           motionIntervalMs, false, [this] { game_.T3Timer(); }, this),
       T4(
           presentationIntervalMs, true, [this] { T4Timer(); }, this) {
-    setWindowTitle(QStringLiteral("Мячебой"));
+    setWindowTitle(QString::fromUtf8(gameTitle));
     setCentralWidget(field_);
     resize(PlayField::designSize.width(),
            PlayField::designSize.height() + menuBar()->sizeHint().height());

@@ -7,9 +7,6 @@
 
 namespace {
 
-enum SpeedMode : std::uint8_t { randomSpeed = 0, increasingSpeed = 1, fastIncreasingSpeed = 2 };
-
-constexpr std::uint32_t slowestInterval = 25;
 constexpr std::uint32_t increasingIntervalStep = 4;
 constexpr std::uint32_t largestRandomStep = 22;
 constexpr std::int32_t leftReturnZone = 18; // the ball returns from the left while BallX < 18
@@ -18,10 +15,6 @@ constexpr std::int32_t leftReturnZone = 18; // the ball returns from the left wh
 void growStep(std::uint8_t& step) {
     if (step < 255)
         ++step;
-}
-
-bool inReturnWindow(std::int32_t ballY, std::int32_t paddleY) {
-    return i32::sub(paddleY, 15) < ballY && ballY < i32::add(paddleY, 40);
 }
 
 } // namespace
@@ -40,58 +33,65 @@ void BallMotion::T3Timer() {
     s.BallX = s.BallLeft ? i32::sub(s.BallX, s.BallStep) : i32::add(s.BallX, s.BallStep);
     players_.AISample(sideBallMovesToward(s));
 
-    if (s.BallX < leftReturnZone && inReturnWindow(s.BallY, s.Paddle1Y) && s.LeftHitArmed) {
-        s.LeftHitArmed = false;
-        s.BallLeft = !s.BallLeft;
-        s.RightHitArmed = true;
-        speedChangeOnReturn();
-        s.AI1Idle = true;
-        s.AI1Sampled = false;
-    }
-    if (s.BallX > field::rightReturnLine(window_.outerWidth()) &&
-        inReturnWindow(s.BallY, s.Paddle2Y) && s.RightHitArmed) {
-        s.LeftHitArmed = true;
-        s.BallLeft = !s.BallLeft;
-        s.RightHitArmed = false;
-        speedChangeOnReturn();
-        s.AI2Idle = true;
-        s.AI2Sampled = false;
-    }
-    if (s.BallX < 0) {
-        ++s.Score2;
-        serve();
-    }
-    if (s.BallX > field::rightGoalLine(window_.outerWidth())) {
-        ++s.Score1;
-        serve();
-    }
+    for (Side side : bothSides)
+        returnBy(side);
+    if (s.BallX < 0)
+        pointFor(Side::Right);
+    if (s.BallX > field::rightGoalLine(window_.outerWidth()))
+        pointFor(Side::Left);
+}
+
+bool BallMotion::atPaddle(Side side) const {
+    const std::int32_t x = state_.BallX;
+    const std::int32_t y = state_.BallY;
+    const std::int32_t paddleY = sideState(state_, side).PaddleY;
+    const bool pastReturnLine =
+        side == Side::Left ? x < leftReturnZone : x > field::rightReturnLine(window_.outerWidth());
+    return pastReturnLine && i32::sub(paddleY, 15) < y && y < i32::add(paddleY, 40);
+}
+
+void BallMotion::returnBy(Side side) {
+    SideState returning = sideState(state_, side);
+    if (!atPaddle(side) || !returning.HitArmed)
+        return;
+    // Only the other side can return the ball next.
+    for (Side each : bothSides)
+        sideState(state_, each).HitArmed = each != side;
+    state_.BallLeft = !state_.BallLeft;
+    speedChangeOnReturn();
+    players_.resetAim(side);
 }
 
 void BallMotion::speedChangeOnReturn() {
     GameState& s = state_;
     switch (s.BallSpeedMode) {
-    case randomSpeed:
+    case RandomSpeed:
         s.BallStep = static_cast<std::uint8_t>(random_.oneTo(largestRandomStep));
-        window_.setTimerInterval(GameTimer::T2, random_.oneTo(slowestInterval));
-        window_.setTimerInterval(GameTimer::T3, random_.oneTo(slowestInterval));
+        window_.setTimerInterval(GameTimer::T2, random_.oneTo(motionIntervalMs));
+        window_.setTimerInterval(GameTimer::T3, random_.oneTo(motionIntervalMs));
         break;
-    case increasingSpeed:
+    case IncreasingSpeed:
         if (const std::uint32_t interval = window_.timerInterval(GameTimer::T3); interval > 1) {
             window_.setTimerInterval(GameTimer::T3, interval - increasingIntervalStep);
         } else {
-            window_.setTimerInterval(GameTimer::T3, slowestInterval);
+            window_.setTimerInterval(GameTimer::T3, motionIntervalMs);
             growStep(s.BallStep);
         }
-        window_.setTimerInterval(GameTimer::T2, random_.oneTo(slowestInterval));
+        window_.setTimerInterval(GameTimer::T2, random_.oneTo(motionIntervalMs));
         break;
-    case fastIncreasingSpeed:
-        window_.setTimerInterval(GameTimer::T2, random_.oneTo(slowestInterval));
-        window_.setTimerInterval(GameTimer::T3, random_.oneTo(slowestInterval));
+    case FastIncreasingSpeed:
+        window_.setTimerInterval(GameTimer::T2, random_.oneTo(motionIntervalMs));
+        window_.setTimerInterval(GameTimer::T3, random_.oneTo(motionIntervalMs));
         growStep(s.BallStep);
         break;
-    default:
+    default: // SteadySpeed, and any other value, keeps the speed
         break;
     }
+}
+
+void BallMotion::pointFor(Side side) {
+    ++sideState(state_, side).Score;
+    serve();
 }
 
 void BallMotion::serve() {
@@ -101,16 +101,14 @@ void BallMotion::serve() {
     s.BallX = field::serveColumn(window_.outerWidth());
     s.BallY = field::serveRow(window_.outerHeight());
     s.BallStep = 1;
-    if (s.BallSpeedMode == increasingSpeed) {
-        window_.setTimerInterval(GameTimer::T3, slowestInterval);
-        window_.setTimerInterval(GameTimer::T2, random_.oneTo(slowestInterval));
-    } else if (s.BallSpeedMode == randomSpeed || s.BallSpeedMode == fastIncreasingSpeed) {
-        window_.setTimerInterval(GameTimer::T2, random_.oneTo(slowestInterval));
-        window_.setTimerInterval(GameTimer::T3, random_.oneTo(slowestInterval));
+    if (s.BallSpeedMode == IncreasingSpeed) {
+        window_.setTimerInterval(GameTimer::T3, motionIntervalMs);
+        window_.setTimerInterval(GameTimer::T2, random_.oneTo(motionIntervalMs));
+    } else if (s.BallSpeedMode == RandomSpeed || s.BallSpeedMode == FastIncreasingSpeed) {
+        window_.setTimerInterval(GameTimer::T2, random_.oneTo(motionIntervalMs));
+        window_.setTimerInterval(GameTimer::T3, random_.oneTo(motionIntervalMs));
     }
     s.BallLeft = !s.BallLeft;
-    s.AI1Idle = true;
-    s.AI1Sampled = false;
-    s.AI2Idle = true;
-    s.AI2Sampled = false;
+    for (Side side : bothSides)
+        players_.resetAim(side);
 }

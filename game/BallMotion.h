@@ -15,7 +15,12 @@ public:
     void T3Timer();
 
 private:
+    // Whether the ball is past the side's return line, in front of its paddle.
+    bool atPaddle(Side side) const;
+    // The side's paddle sends the ball back when it is armed and the ball is at it.
+    void returnBy(Side side);
     void speedChangeOnReturn();
+    void pointFor(Side side);
     void serve();
 
     GameState& state_;

@@ -28,7 +28,7 @@ std::int32_t lineHeightAt(std::int32_t x, std::int32_t anchorX, std::int32_t anc
 void ComputerPlayers::AISteer(Side side) {
     SideState s = sideState(state_, side);
     switch (s.AILevel) {
-    case 0: {
+    case WeakLevel: {
         const bool ballComing = sideBallMovesToward(state_) == side;
         if (!ballComing || s.AIIdle)
             return;
@@ -43,13 +43,13 @@ void ComputerPlayers::AISteer(Side side) {
             ++s.AISteps;
         return;
     }
-    case 1:
+    case MediumLevel:
         if (i32::sub(state_.BallY, 20) < s.PaddleY)
             s.PaddleY = i32::sub(s.PaddleY, state_.PaddleSpeed);
         if (state_.BallY > s.PaddleY)
             s.PaddleY = i32::add(s.PaddleY, state_.PaddleSpeed);
         return;
-    case 2:
+    case HardLevel:
         s.PaddleY = i32::sub(state_.BallY, 20);
         return;
     default:
@@ -80,4 +80,10 @@ void ComputerPlayers::AISample(Side side) {
     else
         s.AITargetY = lineHeightAt(field::rightAimColumn(window_.outerWidth()), s.AIX2, s.AIY2,
                                    s.AIX1, s.AIY1);
+}
+
+void ComputerPlayers::resetAim(Side side) {
+    SideState s = sideState(state_, side);
+    s.AIIdle = true;
+    s.AISampled = false;
 }

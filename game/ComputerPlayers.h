@@ -10,11 +10,12 @@ class ComputerPlayers {
 public:
     ComputerPlayers(GameState& state, const GameWindow& window) : state_(state), window_(window) {}
 
-    // Moves the side's paddle by its level: 0 weak (toward its prediction, 11 ticks per aim),
-    // 1 medium (follows the ball's height by the paddle speed), 2 hard (at the ball's height).
+    // Moves the side's paddle as its level does (ComputerLevel).
     void AISteer(Side side);
     // Takes the first sample of the ball, or the second one and predicts where it meets the side.
     void AISample(Side side);
+    // Forgets the side's samples and prediction: it samples the ball anew.
+    void resetAim(Side side);
 
 private:
     GameState& state_;

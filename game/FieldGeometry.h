@@ -6,10 +6,6 @@
 
 namespace field {
 
-constexpr std::int32_t ballSize = 17;
-constexpr std::int32_t paddleWidth = 17;
-constexpr std::int32_t paddleHeight = 41;
-
 constexpr std::int32_t serveColumn(std::int32_t w) {
     return (w - 17) / 2;
 }

@@ -7,7 +7,6 @@
 #include "cdkeyboard.h"
 
 namespace {
-constexpr std::uint32_t motionIntervalAtNewGame = 25;
 constexpr GameTimer gameTimers[] = {GameTimer::T1, GameTimer::T2, GameTimer::T3};
 } // namespace
 
@@ -34,8 +33,8 @@ void Game::New() {
     state_.Paddle1Y = field::paddleStartRow(h);
     state_.Paddle2Y = field::paddleStartRow(h);
     state_.BallStep = 1;
-    window_.setTimerInterval(GameTimer::T2, motionIntervalAtNewGame);
-    window_.setTimerInterval(GameTimer::T3, motionIntervalAtNewGame);
+    window_.setTimerInterval(GameTimer::T2, motionIntervalMs);
+    window_.setTimerInterval(GameTimer::T3, motionIntervalMs);
     state_.LeftHitArmed = true;
     state_.RightHitArmed = true;
     window_.setBorderStyle(BorderStyle::Single);

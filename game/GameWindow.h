@@ -2,10 +2,10 @@
 // mark.
 #pragma once
 
+#include "GameTerms.h"
+
 #include <cstdint>
 #include <string>
-
-enum class GameTimer { T1, T2, T3 };
 
 enum class BorderStyle { Sizeable, Single };
 

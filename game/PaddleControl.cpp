@@ -23,23 +23,24 @@ void PaddleControl::driveSide(Side side) {
 void PaddleControl::T1Timer() {
     InputClear(keyboard_);
     KeyboardPoll(keyboard_);
-    driveSide(Side::Left);
-    driveSide(Side::Right);
+    for (Side side : bothSides)
+        driveSide(side);
 
-    // The tests against 0 come first: in a window lower than 95 both paddles end at H - 95.
-    GameState& s = state_;
+    // The test against 0 comes first: in a window lower than 95 a paddle ends at H - 95.
     const std::int32_t bottom = field::paddleBottomLimit(window_.outerHeight());
-    if (s.Paddle1Y < 0)
-        s.Paddle1Y = 0;
-    if (s.Paddle2Y < 0)
-        s.Paddle2Y = 0;
-    if (s.Paddle1Y > bottom)
-        s.Paddle1Y = bottom;
-    if (s.Paddle2Y > bottom)
-        s.Paddle2Y = bottom;
+    for (Side side : bothSides) {
+        std::int32_t& y = sideState(state_, side).PaddleY;
+        if (y < 0)
+            y = 0;
+        if (y > bottom)
+            y = bottom;
+    }
 
-    window_.setScoreCaption(ScoreItem::N13, "1 игрок:" + std::to_string(s.Score1));
-    window_.setScoreCaption(ScoreItem::N14, "2 игрок:" + std::to_string(s.Score2));
+    for (Side side : bothSides) {
+        const SideState s = sideState(state_, side);
+        window_.setScoreCaption(s.scoreItem,
+                                std::string(s.playerName) + ":" + std::to_string(s.Score));
+    }
 }
 
 void PaddleControl::FormMouseMove(std::int32_t y) {
@@ -48,8 +49,7 @@ void PaddleControl::FormMouseMove(std::int32_t y) {
     // The pointer stands on the paddle's middle row; nothing is clamped until the next control
     // tick.
     const std::int32_t top = i32::sub(y, 20);
-    if (state_.Mouse1 && !state_.AI1Enabled)
-        state_.Paddle1Y = top;
-    if (state_.Mouse2 && !state_.AI2Enabled)
-        state_.Paddle2Y = top;
+    for (Side side : bothSides)
+        if (SideState s = sideState(state_, side); s.Mouse && !s.AIEnabled)
+            s.PaddleY = top;
 }

@@ -16,6 +16,9 @@ struct cdkeyboard {
     cdkeyboard(const cdkeyboard&) = delete;
     cdkeyboard& operator=(const cdkeyboard&) = delete;
 
+    // Buttons8, Buttons32, Window and the drained Events are kept because the keyboard record has
+    // them; nothing reads them: the buttons are only cleared, Window stays 0 and the events are
+    // only taken out of the device's buffer.
     std::array<std::uint8_t, 8> Buttons8{};
     std::array<bool, 256> Keys{};
     std::array<std::uint8_t, 32> Buttons32{};

@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "PaddleSpeedEdit.h"
 #include "RadioGroup.h"
+#include "Side.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -14,13 +15,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
-const QStringList levelNames{QStringLiteral("Слабый"), QStringLiteral("Средний"),
-                             QStringLiteral("Сложный")};
-const QStringList speedModes{QStringLiteral("Случайна"), QStringLiteral("С увеличением"),
-                             QStringLiteral("Быстро увеличиваемая")};
+template <std::size_t count> QStringList captions(const std::array<ChoiceNames, count>& names) {
+    QStringList list;
+    for (const ChoiceNames& choice : names)
+        list << QString::fromUtf8(choice.caption);
+    return list;
+}
 
 template <typename Control>
 Control* place(Control* control, int left, int top, int width, int height) {
@@ -30,7 +34,7 @@ Control* place(Control* control, int left, int top, int width, int height) {
 
 QComboBox* levelList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->addItems(levelNames);
+    list->addItems(captions(levelNames));
     list->setCurrentIndex(0);
     return list;
 }
@@ -43,7 +47,8 @@ TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
       S(place(new PaddleSpeedEdit(this), 104, 0, 65, 22)),
       P(place(new QFrame(this), 72, 24, 49, 25)),
       Button1(place(new QPushButton(QStringLiteral("..."), this), 128, 24, 41, 25)),
-      R(place(new RadioGroup(QStringLiteral("Скорость меча"), speedModes, this), 8, 56, 153, 81)),
+      R(place(new RadioGroup(QStringLiteral("Скорость меча"), captions(speedModeNames), this), 8,
+              56, 153, 81)),
       RItems(R->items()),
       CB1(place(new QCheckBox(QStringLiteral("ИИ игрок1"), this), 8, 144, 81, 17)),
       CB2(place(new QCheckBox(QStringLiteral("ИИ игрок2"), this), 8, 168, 81, 17)),
@@ -78,26 +83,34 @@ void TForm4::FormShow() {
     setPanelColour(field_.color());
     if (QAbstractButton* mode = RItems->button(state_.BallSpeedMode))
         mode->setChecked(true);
-    CB1->setChecked(state_.AI1Enabled);
-    CB2->setChecked(state_.AI2Enabled);
-    B1->setCurrentIndex(state_.AI1Level);
-    B2->setCurrentIndex(state_.AI2Level);
-    CB3->setChecked(state_.Mouse1);
-    CB4->setChecked(state_.Mouse2);
+    for (Side side : bothSides) {
+        const SideControls controls = sideControls(side);
+        const ConstSideState settings = sideState(std::as_const(state_), side);
+        controls.computer->setChecked(settings.AIEnabled);
+        controls.level->setCurrentIndex(settings.AILevel);
+        controls.mouse->setChecked(settings.Mouse);
+    }
 }
 
 void TForm4::FormClose() {
     state_.PaddleSpeed = S->speed();
     field_.setColor(P->palette().color(QPalette::Window));
     state_.BallSpeedMode = static_cast<std::uint8_t>(RItems->checkedId());
-    state_.AI1Enabled = CB1->isChecked();
-    state_.AI2Enabled = CB2->isChecked();
-    state_.AI1Level = static_cast<std::uint8_t>(B1->currentIndex());
-    state_.AI2Level = static_cast<std::uint8_t>(B2->currentIndex());
-    state_.Mouse1 = CB3->isChecked();
-    state_.Mouse2 = CB4->isChecked();
+    for (Side side : bothSides) {
+        const SideControls controls = sideControls(side);
+        SideState settings = sideState(state_, side);
+        settings.AIEnabled = controls.computer->isChecked();
+        settings.AILevel = static_cast<std::uint8_t>(controls.level->currentIndex());
+        settings.Mouse = controls.mouse->isChecked();
+    }
     // Settings never change in the middle of a game.
     game_.End();
+}
+
+TForm4::SideControls TForm4::sideControls(Side side) const {
+    if (side == Side::Left)
+        return {.computer = CB1, .level = B1, .mouse = CB3};
+    return {.computer = CB2, .level = B2, .mouse = CB4};
 }
 
 void TForm4::Button1Click() {

@@ -7,6 +7,7 @@
 #include <QColor>
 
 struct GameState;
+enum class Side;
 class FieldColour;
 class Game;
 class PaddleSpeedEdit;
@@ -45,6 +46,13 @@ protected:
     void FormClose() override;
 
 private:
+    // One side's controls: its computer player, that player's level, and its mouse control.
+    struct SideControls {
+        QCheckBox* computer;
+        QComboBox* level;
+        QCheckBox* mouse;
+    };
+    SideControls sideControls(Side side) const;
     void setPanelColour(const QColor& colour);
 
     GameState& state_;

@@ -14,7 +14,8 @@ class VirtualClockWindow : public GameWindow {
 public:
     using TickHandler = std::function<void(GameTimer)>;
 
-    VirtualClockWindow(std::int32_t width = 742, std::int32_t height = 498)
+    VirtualClockWindow(std::int32_t width = designOuterWidth,
+                       std::int32_t height = designOuterHeight)
         : width_(width), height_(height) {}
 
     // Runs on every tick: normally the game's own handler for that timer.
@@ -65,12 +66,13 @@ private:
     Timer* nextDue();
     void fire(Timer& timer);
 
-    std::array<Timer, 3> timers_{Timer{1}, Timer{25}, Timer{25}};
+    std::array<Timer, 3> timers_{Timer{controlIntervalMs}, Timer{motionIntervalMs},
+                                 Timer{motionIntervalMs}};
     std::uint64_t now_ = 0;
     std::int32_t width_;
     std::int32_t height_;
     BorderStyle border_ = BorderStyle::Sizeable;
-    std::array<std::string, 2> captions_{"1 игрок", "2 игрок"};
+    std::array<std::string, 2> captions_{playerNames[0], playerNames[1]};
     int captionWrites_ = 0;
     bool pauseChecked_ = false;
     bool closed_ = false;
