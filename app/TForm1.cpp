@@ -45,9 +45,9 @@ void TForm1::setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TF
 
 void TForm1::connectMenu() {
     connect(MainMenu1.N2, &QAction::triggered, this, [this] { N2Click(); });
-    connect(MainMenu1.N3, &QAction::triggered, this, [this] {
-        // The check mark is the game's to set, not the menu's to toggle on its own.
-        MainMenu1.N3->setChecked(pauseChecked_);
+    connect(MainMenu1.N3, &QAction::triggered, this, [this](bool checked) {
+        // The check mark is the game's to set: undo the toggle the menu made on its own.
+        MainMenu1.N3->setChecked(!checked);
         N3Click();
     });
     connect(MainMenu1.N9, &QAction::triggered, this, [this] { N9Click(); });
@@ -147,8 +147,10 @@ void TForm1::setScoreCaption(ScoreItem item, const std::string& caption) {
         scoreItem->setText(text);
 }
 
+bool TForm1::pauseChecked() const {
+    return MainMenu1.N3->isChecked();
+}
 void TForm1::setPauseChecked(bool checked) {
-    pauseChecked_ = checked;
     MainMenu1.N3->setChecked(checked);
 }
 

@@ -47,7 +47,7 @@ public:
     std::int32_t outerHeight() const override;
     void setBorderStyle(BorderStyle style) override;
     void setScoreCaption(ScoreItem item, const std::string& caption) override;
-    bool pauseChecked() const override { return pauseChecked_; }
+    bool pauseChecked() const override;
     void setPauseChecked(bool checked) override;
     void closeMainWindow() override { close(); }
 
@@ -88,7 +88,6 @@ public:
 
 private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
-    bool pauseChecked_ = false;
     bool quitRequested_ = false;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
