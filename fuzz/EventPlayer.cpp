@@ -3,6 +3,7 @@
 #include "EventPlayer.h"
 
 #include "FakeDirectInput.h"
+#include "GameTerms.h"
 #include "RulesChecker.h"
 #include "SimulatedGame.h"
 
@@ -74,14 +75,16 @@ void EventPlayer::play(EventCode code, ByteReader& input) {
 void EventPlayer::applySettings(ByteReader& input) {
     GameState& s = sim_.state;
     s.PaddleSpeed = static_cast<std::uint8_t>(input.byte() % 255 + 1);
-    s.BallSpeedMode = static_cast<std::uint8_t>(input.byte() % 3);
+    s.BallSpeedMode = static_cast<std::uint8_t>(input.byte() % speedModeNames.size());
     const std::uint8_t flags = input.byte();
     s.AI1Enabled = (flags & settings_flags::ai1) != 0;
     s.AI2Enabled = (flags & settings_flags::ai2) != 0;
     s.Mouse1 = (flags & settings_flags::mouse1) != 0;
     s.Mouse2 = (flags & settings_flags::mouse2) != 0;
-    s.AI1Level = static_cast<std::uint8_t>((flags >> settings_flags::level1Shift & 3) % 3);
-    s.AI2Level = static_cast<std::uint8_t>((flags >> settings_flags::level2Shift & 3) % 3);
+    s.AI1Level =
+        static_cast<std::uint8_t>((flags >> settings_flags::level1Shift & 3) % levelNames.size());
+    s.AI2Level =
+        static_cast<std::uint8_t>((flags >> settings_flags::level2Shift & 3) % levelNames.size());
     sim_.game.End();
 }
 

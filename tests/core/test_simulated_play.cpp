@@ -1,5 +1,7 @@
 // Play on simulated time: the timer service's rules, and whole matches of computer players with
 // the rules' invariants checked after every tick.
+#include "PlayToPoints.h"
+#include "RulesChecker.h"
 #include "SimulatedGame.h"
 
 #include <QTest>
@@ -83,9 +85,9 @@ private slots:
         QTest::addColumn<int>("level1");
         QTest::addColumn<int>("level2");
         QTest::addColumn<int>("mode");
-        for (int mode = 0; mode < 3; ++mode)
-            for (int level1 = 0; level1 < 3; ++level1)
-                for (int level2 = 0; level2 < 3; ++level2)
+        for (int mode = 0; mode < int(speedModeNames.size()); ++mode)
+            for (int level1 = 0; level1 < int(levelNames.size()); ++level1)
+                for (int level2 = 0; level2 < int(levelNames.size()); ++level2)
                     QTest::addRow("levels %d-%d, mode %d", level1, level2, mode)
                         << level1 << level2 << mode;
     }
@@ -102,30 +104,16 @@ private slots:
         s.BallSpeedMode = static_cast<std::uint8_t>(mode);
         sim.game.New();
 
-        std::int64_t points = 0;
-        QString broken;
-        sim.window.setAfterTick([&](GameTimer timer) {
-            if (!broken.isEmpty())
-                return;
-            const std::int64_t now = s.Score1 + s.Score2;
-            if (timer == GameTimer::T1 &&
-                (s.Paddle1Y < 0 || s.Paddle1Y > 403 || s.Paddle2Y < 0 || s.Paddle2Y > 403))
-                broken =
-                    QString("paddle outside the field: %1, %2").arg(s.Paddle1Y).arg(s.Paddle2Y);
-            if (now < points || now > points + 1)
-                broken = QString("points went from %1 to %2 in one tick").arg(points).arg(now);
-            for (GameTimer motion : {GameTimer::T2, GameTimer::T3}) {
-                const std::uint32_t interval = sim.window.timerInterval(motion);
-                if (interval < 1 || interval > 25)
-                    broken = QString("interval %1").arg(interval);
-            }
-            points = now;
-        });
+        RulesChecker checker(sim);
+        checker.afterEvent(true);
+        sim.window.setAfterTick([&checker](GameTimer timer) { checker.afterTick(timer); });
         const std::uint64_t tenHours = 36'000'000;
-        while (points < 100 && sim.window.now() < tenHours && broken.isEmpty())
-            sim.window.step();
-        QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QCOMPARE(points, 100);
+        const MatchEnd end = playToPoints(sim, 100, tenHours, [&] {
+            return checker.broken().empty() && sim.window.now() < tenHours;
+        });
+        QVERIFY2(checker.broken().empty(), checker.broken().c_str());
+        QCOMPARE(end, MatchEnd::Played);
+        QCOMPARE(s.Score1 + s.Score2, 100);
     }
 };
 

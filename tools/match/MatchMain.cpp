@@ -1,9 +1,9 @@
 // myacheboy_match: computer against computer at every pairing of levels and every ball speed mode,
 // on the simulated clock at full speed, printed as a table of points, time and speed.
+#include "GameTerms.h"
 #include "MatchOptions.h"
 #include "MatchTable.h"
 #include "Pairing.h"
-#include "VirtualClockWindow.h"
 
 #include <cstdio>
 
@@ -16,10 +16,8 @@ bool chosen(const std::optional<int>& only, int value) {
 }
 
 MatchSettings settingsFrom(const MatchOptions& options) {
-    const VirtualClockWindow gameWindow; // the game's own window size, unless asked otherwise
     return {options.serves, options.seed, options.stallHours * msPerHour,
-            options.width.value_or(gameWindow.outerWidth()),
-            options.height.value_or(gameWindow.outerHeight())};
+            options.width.value_or(designOuterWidth), options.height.value_or(designOuterHeight)};
 }
 
 } // namespace
@@ -27,11 +25,11 @@ MatchSettings settingsFrom(const MatchOptions& options) {
 int main(int argc, char** argv) {
     const std::optional<MatchOptions> options = parseMatchOptions(argc, argv);
     if (!options) {
-        std::fputs(matchUsage(), stderr);
+        std::fputs(matchUsage().c_str(), stderr);
         return 2;
     }
     if (options->help) {
-        std::fputs(matchUsage(), stdout);
+        std::fputs(matchUsage().c_str(), stdout);
         return 0;
     }
 
@@ -42,9 +40,11 @@ int main(int argc, char** argv) {
         settings.width, settings.height);
     MatchTable table(stdout, options->stallHours);
     table.printHeader();
-    for (int mode = 0; mode <= 2; ++mode)
-        for (int left = 0; left <= 2; ++left)
-            for (int right = 0; right <= 2; ++right)
+    const int modes = static_cast<int>(speedModeNames.size());
+    const int levels = static_cast<int>(levelNames.size());
+    for (int mode = 0; mode < modes; ++mode)
+        for (int left = 0; left < levels; ++left)
+            for (int right = 0; right < levels; ++right)
                 if (chosen(options->mode, mode) && chosen(options->leftLevel, left) &&
                     chosen(options->rightLevel, right))
                     table.printRow(playPairing({mode, left, right}, settings));

@@ -1,13 +1,13 @@
 // Reads the match tool's options strictly: every value whole, in range and complete.
 #include "MatchOptions.h"
 
+#include "ChoiceLabels.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string_view>
 
 namespace {
-
-constexpr int highestChoice = 2; // modes and levels both run 0..2
 
 template <typename Number>
 bool readNumber(std::string_view text, Number minimum, Number maximum, Number& into) {
@@ -20,9 +20,11 @@ bool readNumber(std::string_view text, Number minimum, Number maximum, Number& i
     return true;
 }
 
-bool readChoice(std::string_view text, std::optional<int>& into) {
+// A mode or level: a number below the count of its names.
+bool readChoice(std::string_view text, std::span<const ChoiceNames> names,
+                std::optional<int>& into) {
     int value = 0;
-    if (!readNumber(text, 0, highestChoice, value))
+    if (!readNumber(text, 0, static_cast<int>(names.size()) - 1, value))
         return false;
     into = value;
     return true;
@@ -32,8 +34,8 @@ bool readLevels(std::string_view text, MatchOptions& options) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos)
         return false;
-    return readChoice(text.substr(0, comma), options.leftLevel) &&
-           readChoice(text.substr(comma + 1), options.rightLevel);
+    return readChoice(text.substr(0, comma), levelNames, options.leftLevel) &&
+           readChoice(text.substr(comma + 1), levelNames, options.rightLevel);
 }
 
 bool readWindowSize(std::string_view text, MatchOptions& options) {
@@ -53,21 +55,24 @@ bool readWindowSize(std::string_view text, MatchOptions& options) {
 
 } // namespace
 
-const char* matchUsage() {
+std::string matchUsage() {
     return "usage: myacheboy_match [--serves N] [--seed S] [--mode M] [--levels L1,L2] "
            "[--stall-hours H]\n"
            "                       [--window WxH]\n"
-           "  Plays N serves (default 1000) of computer against computer for every ball speed "
-           "mode\n"
-           "  (0 random, 1 rising, 2 fast rising) and every pairing of levels (0 weak, 1 medium,\n"
-           "  2 hard) on the simulated clock, and prints the points, the simulated time and the\n"
-           "  serves played per second of wall-clock time.\n"
+           "  Plays N serves (default 1000) of computer against computer on the simulated clock,\n"
+           "  for every ball speed mode (" +
+           choiceList(speedModeNames) + ")\n  and every pairing of levels (" +
+           choiceList(levelNames) +
+           "),\n"
+           "  and prints the points, the simulated time and the serves played per second of\n"
+           "  wall-clock time.\n"
            "  --seed S         shifts the clock that seeds the game's random numbers (default 0)\n"
            "  --mode M         plays only ball speed mode M\n"
            "  --levels L1,L2   plays only left level L1 against right level L2\n"
            "  --stall-hours H  stops a pairing after H simulated hours without a point (default "
            "24)\n"
-           "  --window WxH     plays in a window of outer size W x H (default 742x498)\n";
+           "  --window WxH     plays in a window of outer size W x H (default " +
+           std::to_string(designOuterWidth) + "x" + std::to_string(designOuterHeight) + ")\n";
 }
 
 std::optional<MatchOptions> parseMatchOptions(int argc, char** argv) {
@@ -89,7 +94,7 @@ std::optional<MatchOptions> parseMatchOptions(int argc, char** argv) {
         else if (name == "--seed")
             ok = readNumber<std::uint64_t>(value, 0, UINT64_MAX, options.seed);
         else if (name == "--mode")
-            ok = readChoice(value, options.mode);
+            ok = readChoice(value, speedModeNames, options.mode);
         else if (name == "--levels")
             ok = readLevels(value, options);
         else if (name == "--stall-hours")

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct MatchOptions {
     std::int64_t serves = 1000;   // points to play in each pairing
@@ -18,7 +19,7 @@ struct MatchOptions {
 };
 
 // The usage text, for stderr on a bad command line and stdout on --help.
-const char* matchUsage();
+std::string matchUsage();
 
 // Parses the command line; nothing when an option is unknown or a number is bad.
 std::optional<MatchOptions> parseMatchOptions(int argc, char** argv);

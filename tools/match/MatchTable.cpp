@@ -1,28 +1,15 @@
-// Formats the match table: names for modes and levels, simulated time as hours:minutes:seconds,
-// and serves per second of wall-clock time.
+// Formats the match table: modes and levels by number and name, simulated time as
+// hours:minutes:seconds, and serves per second of wall-clock time.
 #include "MatchTable.h"
 
-#include <array>
+#include "ChoiceLabels.h"
+
 #include <string>
 
 namespace {
 
 // Every line has the same columns; the total leaves the per-pairing ones blank.
 constexpr const char* lineFormat = "%-15s %-9s %-9s %9s %10s %9s %10s %11s %12s %9s %9s%s\n";
-
-const char* modeName(int mode) {
-    static constexpr std::array<const char*, 3> names{"random", "rising", "fast rising"};
-    return names.at(static_cast<std::size_t>(mode));
-}
-
-const char* levelName(int level) {
-    static constexpr std::array<const char*, 3> names{"weak", "medium", "hard"};
-    return names.at(static_cast<std::size_t>(level));
-}
-
-std::string numbered(int number, const char* name) {
-    return std::to_string(number) + " " + name;
-}
 
 std::string clockTime(std::uint64_t milliseconds) {
     const std::uint64_t seconds = milliseconds / 1000;
@@ -58,18 +45,18 @@ void MatchTable::printRow(const PairingResult& r) {
     wallSeconds_ += r.wallSeconds;
 
     std::string note;
-    if (r.end == PairingEnd::Stalled)
+    if (r.end == MatchEnd::Stalled)
         note = "  stopped: no point in " + std::to_string(stallHours_) + " simulated h";
-    else if (r.end == PairingEnd::TimersStopped)
+    else if (r.end == MatchEnd::TimersStopped)
         note = "  stopped: the game's timers stopped";
-    if (r.end != PairingEnd::Played)
+    if (r.end != MatchEnd::Played)
         ++stoppedRows_;
 
     const std::string lost =
         std::to_string(r.leftLostOnReturn) + "/" + std::to_string(r.rightLostOnReturn);
-    std::fprintf(out_, lineFormat, numbered(r.pairing.mode, modeName(r.pairing.mode)).c_str(),
-                 numbered(r.pairing.leftLevel, levelName(r.pairing.leftLevel)).c_str(),
-                 numbered(r.pairing.rightLevel, levelName(r.pairing.rightLevel)).c_str(),
+    std::fprintf(out_, lineFormat, choiceLabel(speedModeNames, r.pairing.mode).c_str(),
+                 choiceLabel(levelNames, r.pairing.leftLevel).c_str(),
+                 choiceLabel(levelNames, r.pairing.rightLevel).c_str(),
                  std::to_string(r.leftPoints).c_str(), std::to_string(r.rightPoints).c_str(),
                  std::to_string(r.leftReturns).c_str(), std::to_string(r.rightReturns).c_str(),
                  lost.c_str(), clockTime(r.simulatedMs).c_str(), fixed(r.wallSeconds, 3).c_str(),

@@ -1,7 +1,8 @@
-// Sets both computer players and the ball speed mode before New, then steps the simulated clock
-// until enough points are scored, counting returns and timing the play on the wall clock.
+// Sets both computer players and the ball speed mode before New, then plays until enough points are
+// scored, counting returns and timing the play on the wall clock.
 #include "Pairing.h"
 
+#include "PlayToPoints.h"
 #include "RallyCounter.h"
 #include "SimulatedGame.h"
 
@@ -24,22 +25,8 @@ PairingResult playPairing(const Pairing& pairing, const MatchSettings& settings)
     RallyCounter rallies(s);
 
     const std::uint64_t begin = sim.window.now();
-    std::int64_t points = 0;
-    std::uint64_t lastPointAt = begin;
-    while (points < settings.serves) {
-        if (!sim.window.step()) {
-            result.end = PairingEnd::TimersStopped;
-            break;
-        }
-        rallies.afterTick();
-        if (const std::int64_t now = s.Score1 + s.Score2; now != points) {
-            points = now;
-            lastPointAt = sim.window.now();
-        } else if (sim.window.now() - lastPointAt > settings.stallMs) {
-            result.end = PairingEnd::Stalled;
-            break;
-        }
-    }
+    sim.window.setAfterTick([&rallies](GameTimer) { rallies.afterTick(); });
+    result.end = playToPoints(sim, settings.serves, settings.stallMs);
 
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

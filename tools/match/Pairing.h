@@ -1,18 +1,14 @@
 // One pairing of computer players under one ball speed mode, played on the simulated clock.
 #pragma once
 
+#include "PlayToPoints.h"
+
 #include <cstdint>
 
 struct Pairing {
     int mode = 0;
     int leftLevel = 0;
     int rightLevel = 0;
-};
-
-enum class PairingEnd {
-    Played,       // every serve was played
-    Stalled,      // no point for the stall limit of simulated time
-    TimersStopped // no game timer ran any more
 };
 
 struct PairingResult {
@@ -25,7 +21,7 @@ struct PairingResult {
     std::int64_t rightLostOnReturn = 0;
     std::uint64_t simulatedMs = 0;
     double wallSeconds = 0;
-    PairingEnd end = PairingEnd::Played;
+    MatchEnd end = MatchEnd::Played;
 };
 
 // What every pairing of a run shares.

@@ -6,19 +6,7 @@
 #include "FieldGeometry.h"
 #include "SimulatedGame.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 namespace {
-
-constexpr std::uint32_t slowestMotionInterval = 25;
-
-[[noreturn]] void broken(const std::string& what) {
-    std::fprintf(stderr, "game rule broken: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
 
 const char* timerName(GameTimer timer) {
     switch (timer) {
@@ -40,7 +28,7 @@ std::string scores(std::int64_t score1, std::int64_t score2) {
 
 void RulesChecker::afterTick(GameTimer timer) {
     if (sim_.state.GameStopped)
-        broken("a game timer ticked while the game was stopped");
+        fail("a game timer ticked while the game was stopped");
     if (timer == GameTimer::T1)
         checkPaddlesInField();
     checkMotionIntervals();
@@ -51,18 +39,18 @@ void RulesChecker::afterEvent(bool newGame) {
     const GameState& s = sim_.state;
     if (newGame) {
         if (s.Score1 != 0 || s.Score2 != 0)
-            broken("New left the scores at " + scores(s.Score1, s.Score2));
+            fail("New left the scores at " + scores(s.Score1, s.Score2));
         score1_ = 0;
         score2_ = 0;
     } else if (s.Score1 != score1_ || s.Score2 != score2_) {
-        broken("scores went from " + scores(score1_, score2_) + " to " +
-               scores(s.Score1, s.Score2) + " outside a tick");
+        fail("scores went from " + scores(score1_, score2_) + " to " + scores(s.Score1, s.Score2) +
+             " outside a tick");
     }
     checkMotionIntervals();
     checkGameState();
 }
 
-void RulesChecker::checkPaddlesInField() const {
+void RulesChecker::checkPaddlesInField() {
     const GameState& s = sim_.state;
     const std::int32_t h = sim_.window.outerHeight();
     const std::int32_t bottom = field::paddleBottomLimit(h);
@@ -70,24 +58,24 @@ void RulesChecker::checkPaddlesInField() const {
         return h >= 95 ? 0 <= y && y <= bottom : y == bottom;
     };
     if (!inField(s.Paddle1Y) || !inField(s.Paddle2Y))
-        broken("paddles at " + std::to_string(s.Paddle1Y) + " and " + std::to_string(s.Paddle2Y) +
-               " after a control tick in a window " + std::to_string(h) + " high");
+        fail("paddles at " + std::to_string(s.Paddle1Y) + " and " + std::to_string(s.Paddle2Y) +
+             " after a control tick in a window " + std::to_string(h) + " high");
 }
 
-void RulesChecker::checkMotionIntervals() const {
+void RulesChecker::checkMotionIntervals() {
     for (GameTimer timer : {GameTimer::T2, GameTimer::T3}) {
         const std::uint32_t interval = sim_.window.timerInterval(timer);
-        if (interval < 1 || interval > slowestMotionInterval)
-            broken(std::string(timerName(timer)) + " interval is " + std::to_string(interval) +
-                   " ms");
+        if (interval < 1 || interval > motionIntervalMs)
+            fail(std::string(timerName(timer)) + " interval is " + std::to_string(interval) +
+                 " ms");
     }
 }
 
-void RulesChecker::checkGameState() const {
+void RulesChecker::checkGameState() {
     const VirtualClockWindow& w = sim_.window;
     const bool timersOn = w.timerEnabled(GameTimer::T1);
     if (w.timerEnabled(GameTimer::T2) != timersOn || w.timerEnabled(GameTimer::T3) != timersOn)
-        broken("the three game timers are not all on or all off");
+        fail("the three game timers are not all on or all off");
     // Stopped: timers off, Pause unchecked, sizeable border. Running or paused: single border,
     // and Pause checked exactly while the timers are off.
     const bool consistent =
@@ -95,7 +83,7 @@ void RulesChecker::checkGameState() const {
             ? !timersOn && !w.pauseChecked() && w.borderStyle() == BorderStyle::Sizeable
             : w.borderStyle() == BorderStyle::Single && timersOn != w.pauseChecked();
     if (!consistent)
-        broken("the game is neither stopped, running nor paused");
+        fail("the game is neither stopped, running nor paused");
 }
 
 void RulesChecker::checkPointsOfTick(GameTimer timer) {
@@ -109,8 +97,15 @@ void RulesChecker::checkPointsOfTick(GameTimer timer) {
     const bool leftThenRight = timer == GameTimer::T3 && gained1 == 1 && gained2 == 1 &&
                                field::serveColumn(w) > field::rightGoalLine(w);
     if (gained1 < 0 || gained2 < 0 || (gained1 + gained2 > allowed && !leftThenRight))
-        broken("scores went from " + scores(score1_, score2_) + " to " +
-               scores(s.Score1, s.Score2) + " in one " + timerName(timer) + " tick");
+        fail("scores went from " + scores(score1_, score2_) + " to " + scores(s.Score1, s.Score2) +
+             " in one " + timerName(timer) + " tick");
     score1_ = s.Score1;
     score2_ = s.Score2;
+}
+
+void RulesChecker::fail(const std::string& what) {
+    if (broken_.empty())
+        broken_ = what;
+    if (onBroken_)
+        onBroken_(what);
 }
