@@ -9,18 +9,18 @@ Sprite::Sprite(const QPixmap& picture, QPoint designPlace, QSize designFieldSize
       vertical_{designPlace.y() + rect().height() / 2, designFieldSize.height()} {}
 
 bool Sprite::setLeft(int left, QSize fieldSize) {
-    if (left == place_.x())
-        return false;
-    place_.setX(left);
-    horizontal_ = {left + rect().width() / 2, fieldSize.width()};
-    return true;
+    return moveAlong(place_.rx(), horizontal_, left, rect().width(), fieldSize.width());
 }
 
 bool Sprite::setTop(int top, QSize fieldSize) {
-    if (top == place_.y())
+    return moveAlong(place_.ry(), vertical_, top, rect().height(), fieldSize.height());
+}
+
+bool Sprite::moveAlong(int& place, AxisAnchor& anchor, int to, int length, int fieldLength) {
+    if (to == place)
         return false;
-    place_.setY(top);
-    vertical_ = {top + rect().height() / 2, fieldSize.height()};
+    place = to;
+    anchor = {to + length / 2, fieldLength};
     return true;
 }
 

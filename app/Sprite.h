@@ -27,6 +27,8 @@ private:
         int fieldLength;
     };
     static int laidOut(const AxisAnchor& anchor, int halfLength, int fieldLength);
+    // Places the sprite at `to` on one axis, its `length` long, and anchors it there.
+    static bool moveAlong(int& place, AxisAnchor& anchor, int to, int length, int fieldLength);
 
     QPixmap picture_;
     QPoint place_;

@@ -5,11 +5,11 @@
 
 struct GameState {
     // Settings: changed only by the settings dialog and the key binding window.
-    std::uint8_t PaddleSpeed = 3;
-    std::uint8_t BallSpeedMode = 0;
+    std::uint8_t PaddleSpeed = 3;   // pixels a paddle moves per control tick
+    std::uint8_t BallSpeedMode = 0; // a SpeedMode (GameTerms.h)
     bool AI1Enabled = false;
     bool AI2Enabled = false;
-    std::uint8_t AI1Level = 0;
+    std::uint8_t AI1Level = 0; // a ComputerLevel (GameTerms.h)
     std::uint8_t AI2Level = 0;
     bool Mouse1 = false;
     bool Mouse2 = false;
@@ -18,7 +18,8 @@ struct GameState {
     std::uint8_t Key2Up = 200;   // Up arrow
     std::uint8_t Key2Down = 208; // Down arrow
 
-    // Play state.
+    // Play state: sprites' left and top edges in client pixels, the ball's direction and step
+    // (pixels per motion tick), the scores, and whether each paddle may return the ball.
     std::int32_t Paddle1Y = 0;
     std::int32_t Paddle2Y = 0;
     std::int32_t BallX = 0;
@@ -37,6 +38,7 @@ struct GameState {
     bool AI2Idle = true;
     bool AI1Sampled = false;
     bool AI2Sampled = false;
+    // Each player's two samples of the ball's place, (X1, Y1) and then (X2, Y2).
     std::int32_t AI1X1 = 0;
     std::int32_t AI1Y1 = 0;
     std::int32_t AI1X2 = 0;
@@ -45,6 +47,7 @@ struct GameState {
     std::int32_t AI2Y1 = 0;
     std::int32_t AI2X2 = 0;
     std::int32_t AI2Y2 = 0;
+    // The row each predicts the ball meets its side at, and its control ticks spent steering there.
     std::int32_t AI1TargetY = 0;
     std::int32_t AI2TargetY = 0;
     std::uint8_t AI1Steps = 0;

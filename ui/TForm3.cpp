@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameState.h"
 #include "PumpMessages.h"
+#include "Side.h"
 #include "cdkeyboard.h"
 
 #include <QPalette>
@@ -78,22 +79,19 @@ void TForm3::pauseBeforeNextKey() {
 void TForm3::Timer1Timer() {
     Timer1.setEnabled(false);
     M->clear();
-    append("Игрок 1:");
-    append("ВВерх");
-    if (!takeKey(state_.Key1Up))
-        return;
-    append("ВНиз");
-    pauseBeforeNextKey();
-    if (!takeKey(state_.Key1Down))
-        return;
-    append("Игрок 2:");
-    append("ВВерх");
-    pauseBeforeNextKey();
-    if (!takeKey(state_.Key2Up))
-        return;
-    append("ВНиз");
-    pauseBeforeNextKey();
-    if (!takeKey(state_.Key2Down))
-        return;
+    for (Side side : bothSides) {
+        SideState keys = sideState(state_, side);
+        append(side == Side::Left ? "Игрок 1:" : "Игрок 2:");
+        append("ВВерх");
+        // Each key but the very first comes after a pause.
+        if (side != Side::Left)
+            pauseBeforeNextKey();
+        if (!takeKey(keys.KeyUp))
+            return;
+        append("ВНиз");
+        pauseBeforeNextKey();
+        if (!takeKey(keys.KeyDown))
+            return;
+    }
     closeWindow();
 }
