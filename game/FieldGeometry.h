@@ -31,8 +31,8 @@ constexpr std::int32_t rightAimColumn(std::int32_t w) {
     return w;
 }
 
-// The outer size around a client area (the field), as the window was designed: 742 x 498 around
-// 734 x 444.
+// The outer size around a client area (the field): the frame adds 8 to the width, the frame, the
+// caption and the menu bar 54 to the height.
 constexpr std::int32_t outerWidthOfClient(std::int32_t clientWidth) {
     return clientWidth + 8;
 }
