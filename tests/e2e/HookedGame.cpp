@@ -127,6 +127,13 @@ std::optional<int> HookedGame::eventLoopWaits() {
     return (*v)[0];
 }
 
+std::optional<bool> HookedGame::noticeShown() {
+    const auto v = ask("notice", "notice", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0] != 0;
+}
+
 std::optional<bool> HookedGame::setMaximised(bool maximised) {
     const auto v = ask(maximised ? "maximise" : "restore", "window", 1);
     if (!v)

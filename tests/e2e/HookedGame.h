@@ -82,6 +82,8 @@ public:
     // How many times the game's event loop has waited for events: a count that stands still
     // across a pause means the loop is not getting back to waiting (a key capture polls).
     std::optional<int> eventLoopWaits();
+    // Whether the field shows a notice (that the paddle keys work only while the game is in front).
+    std::optional<bool> noticeShown();
     // Sets or clears the main window's maximised state as a window manager would announce it,
     // without moving the window; returns the state the window then reports.
     std::optional<bool> setMaximised(bool maximised);

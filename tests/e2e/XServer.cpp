@@ -40,6 +40,8 @@ QProcessEnvironment XServer::environment() const {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Nor is it a Wayland session, whatever desktop the tests were started from.
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     // A session bus that is not there: Qt's programs neither reach the desktop's bus nor
