@@ -4,9 +4,9 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
-    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2)
+    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
-    clang libclang-rt-14-dev)
+    clang libclang-rt-14-dev sway wtype grim xwayland x11-xserver-utils)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
