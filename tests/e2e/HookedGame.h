@@ -88,6 +88,13 @@ public:
     // without moving the window; returns the state the window then reports.
     std::optional<bool> setMaximised(bool maximised);
 
+    // Waits until a game runs: its three timers enabled, not paused, not stopped.
+    bool waitUntilPlaying(int milliseconds);
+    // The paddles' tops as "left N, right M", or why there is no answer.
+    QString paddleTops();
+    // The four paddle keys as a sentence, or "no answer".
+    QString keyBindings();
+
     QProcess& process() { return process_; }
     QString error() const { return error_; }
 

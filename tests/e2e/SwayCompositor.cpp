@@ -196,16 +196,12 @@ std::optional<QByteArray> SwayCompositor::run(const QString& program,
 }
 
 std::optional<QImage> SwayCompositor::screenshot() {
-    const auto ppm = run(QStringLiteral("grim"),
-                         {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")});
-    if (!ppm)
-        return std::nullopt;
-    QImage image = QImage::fromData(*ppm, "PPM");
-    if (image.isNull()) {
-        error_ = QStringLiteral("grim gave no picture");
-        return std::nullopt;
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
+    auto picture = tools_->runForPicture(
+        QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")},
+        "PPM");
+    if (!picture)
+        error_ = tools_->error();
+    return picture;
 }
 
 std::optional<QList<SwayView>> SwayCompositor::viewsOf(qint64 pid) {

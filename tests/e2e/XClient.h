@@ -25,6 +25,9 @@ public:
         return run(QStringLiteral("xdotool"), arguments).has_value();
     }
 
+    // Runs a program that writes a picture in `format` to its stdout, and returns the picture.
+    std::optional<QImage> runForPicture(const QString& program, const QStringList& arguments,
+                                        const char* format);
     // The whole screen.
     std::optional<QImage> screenshot();
     // The mapped windows whose _NET_WM_PID is `pid`, oldest first.

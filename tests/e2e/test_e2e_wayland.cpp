@@ -40,16 +40,6 @@ constexpr NewKey newKeys[] = {
     {"r", 200, 19, &SettingsSnapshot::Key2Down},
 };
 
-QString describeKeys(const std::optional<SettingsSnapshot>& s) {
-    if (!s)
-        return QStringLiteral("no answer");
-    return QStringLiteral("player 1 up %1, down %2; player 2 up %3, down %4")
-        .arg(s->Key1Up)
-        .arg(s->Key1Down)
-        .arg(s->Key2Up)
-        .arg(s->Key2Down);
-}
-
 } // namespace
 
 class WaylandTest : public QObject {
@@ -75,7 +65,6 @@ private:
     std::optional<SwayView> waitForWindows(int count);
     // Presses New (F2) and waits until the game runs.
     bool startNewGame();
-    QString paddleTops();
     // Empty when a screenshot shows the sprites where the game's state puts them.
     QString spritesMismatch();
     // Holds the keys while `check` is waited for, then waits until wtype is done.
@@ -151,22 +140,8 @@ std::optional<SwayView> WaylandTest::waitForWindows(int count) {
 }
 
 bool WaylandTest::startNewGame() {
-    if (!keys_->type({QStringLiteral("-k"), QStringLiteral("F2")}))
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            const auto state = game_->state();
-            return game_->timers() == TimerSnapshot{true, true, true, false} && state &&
-                   !state->GameStopped;
-        },
-        reactionTimeoutMs);
-}
-
-QString WaylandTest::paddleTops() {
-    const auto state = game_->state();
-    if (!state)
-        return game_->error();
-    return QStringLiteral("left %1, right %2").arg(state->Paddle1Y).arg(state->Paddle2Y);
+    return keys_->type({QStringLiteral("-k"), QStringLiteral("F2")}) &&
+           game_->waitUntilPlaying(reactionTimeoutMs);
 }
 
 QString WaylandTest::spritesMismatch() {
@@ -241,7 +216,7 @@ void WaylandTest::serveAndPaddleKeys() {
                                   now && now->Paddle1Y < start->Paddle1Y &&
                                   now->Paddle2Y > start->Paddle2Y;
                        }),
-             qPrintable(QStringLiteral("the paddles did not move: ") + paddleTops()));
+             qPrintable(QStringLiteral("the paddles did not move: ") + game_->paddleTops()));
     QTRY_VERIFY_WITH_TIMEOUT(game_->keyHeld(30) == false && game_->keyHeld(208) == false,
                              reactionTimeoutMs);
 }
@@ -263,18 +238,17 @@ void WaylandTest::keyBindingTakesFourPresses() {
         // next key is pressed when the capture waits for it, as a person reading the prompt does.
         QVERIFY2(keys_->type(WaylandKeys::press(QString::fromLatin1(key.name), key.pressMs)),
                  qPrintable(sway_.error()));
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] {
-                    const auto settings = game_->settings();
-                    return settings && (*settings).*key.setting == key.scanCode;
-                },
-                reactionTimeoutMs),
-            qPrintable(QStringLiteral("%1 was not taken; %2")
-                           .arg(QString::fromLatin1(key.name), describeKeys(game_->settings()))));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const auto settings = game_->settings();
+                         return settings && (*settings).*key.setting == key.scanCode;
+                     },
+                     reactionTimeoutMs),
+                 qPrintable(QStringLiteral("%1 was not taken; %2")
+                                .arg(QString::fromLatin1(key.name), game_->keyBindings())));
     }
     QVERIFY2(waitForWindows(1), "the key binding window stayed open");
-    QCOMPARE(describeKeys(game_->settings()),
+    QCOMPARE(game_->keyBindings(),
              QStringLiteral("player 1 up 16, down 17; player 2 up 18, down 19"));
 
     // The new keys drive the paddles: Q, left paddle up; R, right paddle down.
@@ -287,7 +261,7 @@ void WaylandTest::keyBindingTakesFourPresses() {
                            return now && now->Paddle1Y < start->Paddle1Y &&
                                   now->Paddle2Y > start->Paddle2Y;
                        }),
-             qPrintable(QStringLiteral("the paddles did not move: ") + paddleTops()));
+             qPrintable(QStringLiteral("the paddles did not move: ") + game_->paddleTops()));
 }
 
 void WaylandTest::settingsCheckBoxByKeyboard() {
@@ -332,7 +306,7 @@ void WaylandTest::throughXWayland() {
                            return game_->keyHeld(30) == true && now &&
                                   now->Paddle1Y < start->Paddle1Y;
                        }),
-             qPrintable(QStringLiteral("the left paddle did not move: ") + paddleTops()));
+             qPrintable(QStringLiteral("the left paddle did not move: ") + game_->paddleTops()));
 }
 
 QTEST_GUILESS_MAIN(WaylandTest)
