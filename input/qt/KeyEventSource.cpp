@@ -33,7 +33,8 @@ bool KeyEventSource::readKeyStates(KeyStates& states) {
 // has not for a while (the key capture's pause, which must not see a key released during it as
 // still held), the events that wait are dispatched first. Timers stay out of it, so that no control
 // tick or key capture runs inside a poll; the rest is what the loop would have run a moment later.
-// A control tick run by the loop finds the loop just left and dispatches nothing.
+// (Qt's glib dispatcher, the one Debian's Qt uses, runs socket notifiers all the same; the game has
+// none.) A control tick run by the loop finds the loop just left and dispatches nothing.
 void KeyEventSource::catchUp() {
     if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < standingStillMs)
         return;

@@ -109,10 +109,12 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.N2Click();
         f.form1.N7Click();
-        Player player(form, {{2, tap(f.input, {30})},
-                             {3, tap(f.input, {44})},
-                             {5, tap(f.input, {200})},
-                             {6, tap(f.input, {208})}});
+        // Short presses, not taps: a tap shows in one read only, and the running game's control
+        // tick may be the one that reads it.
+        Player player(form, {{2, press(f.input, 30, 50)},
+                             {3, press(f.input, 44, 50)},
+                             {5, press(f.input, 200, 50)},
+                             {6, press(f.input, 208, 50)}});
         form.Timer1Timer();
         QVERIFY(player.done());
         QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
@@ -195,14 +197,16 @@ private slots:
                                   QVERIFY(f.state.GameStopped);
                                   f.form1.N2Click();
                               }},
-                             {2, tap(f.input, {19})},
-                             {3, tap(f.input, {20})},
-                             {5, tap(f.input, {21})},
+                             // Short presses, not taps: a tap shows in one read only, and the
+                             // running game's control tick may be the one that reads it.
+                             {2, press(f.input, 19, 50)},
+                             {3, press(f.input, 20, 50)},
+                             {5, press(f.input, 21, 50)},
                              {6, [&] {
                                   // The game's own timers kept running while the capture waited.
                                   QCOMPARE(f.form1.MainMenu1.N13->text(),
                                            QStringLiteral("1 игрок:0"));
-                                  f.input.tap(22);
+                                  f.input.press(22, std::chrono::milliseconds(50));
                               }}});
         form.Timer1Timer();
         QVERIFY(player.done());
