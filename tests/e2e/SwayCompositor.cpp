@@ -54,7 +54,8 @@ QString config(QSize outputSize, const QString& displayFile) {
 }
 
 void collectViews(const QJsonObject& node, qint64 pid, QList<SwayView>& views) {
-    if (node.value(QStringLiteral("pid")).toInteger() == pid &&
+    if (node.contains(QStringLiteral("pid")) &&
+        node.value(QStringLiteral("pid")).toInteger() == pid &&
         node.value(QStringLiteral("visible")).toBool()) {
         const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
         views << SwayView{node.value(QStringLiteral("id")).toInteger(),

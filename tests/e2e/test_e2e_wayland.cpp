@@ -73,6 +73,8 @@ private:
     SwayCompositor sway_;
     std::unique_ptr<WaylandKeys> keys_;
     std::unique_ptr<HookedGame> game_;
+    // Its windows are known by it, also once it has ended.
+    qint64 gamePid_ = 0;
     QList<qint64> shown_;
 };
 
@@ -87,12 +89,11 @@ void WaylandTest::initTestCase() {
 void WaylandTest::cleanup() {
     if (!game_)
         return;
-    const qint64 pid = game_->process().processId();
     game_.reset();
     // The next game's window is tiled alone.
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     const auto views = sway_.viewsOf(pid);
+                     const auto views = sway_.viewsOf(gamePid_);
                      return views && views->isEmpty();
                  },
                  windowTimeoutMs),
@@ -112,6 +113,7 @@ bool WaylandTest::startGame(const QProcessEnvironment& environment) {
         qWarning("%s", qPrintable(error));
         return false;
     }
+    gamePid_ = game_->process().processId();
     return waitForWindows(1).has_value();
 }
 
@@ -119,7 +121,7 @@ std::optional<SwayView> WaylandTest::waitForWindows(int count) {
     std::optional<SwayView> newest;
     (void)QTest::qWaitFor(
         [&] {
-            const auto views = sway_.viewsOf(game_->process().processId());
+            const auto views = sway_.viewsOf(gamePid_);
             if (!views || views->size() != count)
                 return false;
             // Windows are remembered in the order they first appeared.
@@ -145,7 +147,7 @@ bool WaylandTest::startNewGame() {
 }
 
 QString WaylandTest::spritesMismatch() {
-    const auto views = sway_.viewsOf(game_->process().processId());
+    const auto views = sway_.viewsOf(gamePid_);
     const auto state = game_->state();
     if (!views || views->isEmpty() || !state)
         return QStringLiteral("no window or no state: ") + sway_.error() + game_->error();
