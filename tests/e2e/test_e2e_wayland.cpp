@@ -1,7 +1,7 @@
 // The game on a Wayland desktop: sway's headless backend, the game on Qt's wayland platform, keys
 // typed with wtype, the screen taken with grim. sway tiles the main window over the whole output,
 // and the field follows. Then the same desktop with the game on X11 through XWayland, where the
-// paddle keys count only while an X window has the focus and the game says so.
+// paddle keys count only while an X window has the focus, not a Wayland one, and the game says so.
 #include "FieldMarks.h"
 #include "HookedGame.h"
 #include "SwayCompositor.h"
@@ -309,6 +309,37 @@ void WaylandTest::throughXWayland() {
                                   now->Paddle1Y < start->Paddle1Y;
                        }),
              qPrintable(QStringLiteral("the left paddle did not move: ") + game_->paddleTops()));
+
+    // But not while a Wayland window has the focus, here another game's on Qt's wayland platform:
+    // hence the notice.
+    HookedGame other;
+    QString error;
+    QVERIFY2(other.start(sway_.waylandEnvironment(), &error), qPrintable(error));
+    const qint64 otherPid = other.process().processId();
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto views = sway_.viewsOf(otherPid);
+                     return views && views->size() == 1 && views->first().focused;
+                 },
+                 windowTimeoutMs),
+             "the other game's window did not take the focus");
+    bool xSawIt = false;
+    QVERIFY2(holdUntil({QStringLiteral("a")},
+                       [&] {
+                           const bool otherSawIt = other.keyHeld(30) == true;
+                           xSawIt = xSawIt || game_->keyHeld(30) == true;
+                           return otherSawIt;
+                       }),
+             "the other game did not see A");
+    QVERIFY2(!xSawIt, "the X key map saw A while a Wayland window had the focus");
+    other.stop();
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto views = sway_.viewsOf(otherPid);
+                     return views && views->isEmpty();
+                 },
+                 windowTimeoutMs),
+             "the other game's window stayed after it ended");
 }
 
 QTEST_GUILESS_MAIN(WaylandTest)
