@@ -63,6 +63,8 @@ private:
     // Waits until the game shows `count` windows and the focus is in the one it showed last (or,
     // for one, in the main window); that one, or nothing at the deadline.
     std::optional<SwayView> waitForWindows(int count);
+    // Waits until the process shows no window; false if one stays.
+    bool waitForWindowsToGo(qint64 pid);
     // Presses New (F2) and waits until the game runs.
     bool startNewGame();
     // Empty when a screenshot shows the sprites where the game's state puts them.
@@ -91,13 +93,7 @@ void WaylandTest::cleanup() {
         return;
     game_.reset();
     // The next game's window is tiled alone.
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     const auto views = sway_.viewsOf(gamePid_);
-                     return views && views->isEmpty();
-                 },
-                 windowTimeoutMs),
-             "the game's windows stayed after it ended");
+    QVERIFY2(waitForWindowsToGo(gamePid_), "the game's windows stayed after it ended");
 }
 
 void WaylandTest::cleanupTestCase() {
@@ -139,6 +135,15 @@ std::optional<SwayView> WaylandTest::waitForWindows(int count) {
         },
         windowTimeoutMs);
     return newest;
+}
+
+bool WaylandTest::waitForWindowsToGo(qint64 pid) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto views = sway_.viewsOf(pid);
+            return views && views->isEmpty();
+        },
+        windowTimeoutMs);
 }
 
 bool WaylandTest::startNewGame() {
@@ -333,13 +338,7 @@ void WaylandTest::throughXWayland() {
              "the other game did not see A");
     QVERIFY2(!xSawIt, "the X key map saw A while a Wayland window had the focus");
     other.stop();
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     const auto views = sway_.viewsOf(otherPid);
-                     return views && views->isEmpty();
-                 },
-                 windowTimeoutMs),
-             "the other game's window stayed after it ended");
+    QVERIFY2(waitForWindowsToGo(otherPid), "the other game's window stayed after it ended");
 }
 
 QTEST_GUILESS_MAIN(WaylandTest)
