@@ -1,3 +1,4 @@
+// Start-up and the end of the process.
 #include "GameApplication.h"
 
 #include "AppIcon.h"
@@ -11,6 +12,28 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Makes the game's own parts, runs the message loop, and takes the parts down again.
+int play(const std::function<void(GameParts&)>& hook) {
+    GameState state;
+    KeyboardBackend backend;
+    cdkeyboard Keyboard(&backend.library());
+    GameWindows windows(state, Keyboard);
+    if (!backend.seesKeysOfOtherPrograms())
+        windows.Form1.showFocusOnlyKeysNotice();
+
+    if (hook) {
+        GameParts parts{state, Keyboard, windows};
+        hook(parts);
+    }
+    windows.Form1.show();
+    return QApplication::exec();
+}
+
+} // namespace
 
 int runGame(const char* programPath, const std::function<void(GameParts&)>& hook) {
     if (const std::string reason = missingDisplayReason(); !reason.empty()) {
@@ -29,17 +52,13 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     // The scores stand in the menu bar: a desktop's global menu must not take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    GameState state;
-    KeyboardBackend backend;
-    cdkeyboard Keyboard(&backend.library());
-    GameWindows windows(state, Keyboard);
-    if (!backend.seesKeysOfOtherPrograms())
-        windows.Form1.showFocusOnlyKeysNotice();
-
-    if (hook) {
-        GameParts parts{state, Keyboard, windows};
-        hook(parts);
+    const int exitCode = play(hook);
+    // Qt 6.4 can deadlock while it closes its Wayland connection (its reading thread waits for a
+    // read that never comes; 4 of 60 ends under sway), leaving a process without windows behind.
+    // Everything of the game's own is gone by now, so there the process ends without Qt's teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
     }
-    windows.Form1.show();
-    return QApplication::exec();
+    return exitCode;
 }

@@ -11,6 +11,8 @@ test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev 
     clang libclang-rt-14-dev)
 # Window managers the end-to-end tests run the game under, and the session bus xfwm4 needs.
 test_packages+=(openbox xfwm4 dbus-daemon)
+# The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.
+test_packages+=(sway wtype grim xwayland x11-xserver-utils)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -5,17 +5,27 @@
 
 #include "KeyStateSource.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+
+class QAbstractEventDispatcher;
 
 class KeyEventSource : public QObject, public KeyStateSource {
 public:
-    // Watches every key event of the application from now on.
+    // Watches every key event of the application from now on; the application object must exist.
     KeyEventSource();
+    // The keys as they are now: after the GUI thread has stood still for a while, the presses and
+    // releases that came meanwhile are taken in first.
     bool readKeyStates(KeyStates& states) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void catchUp();
+
+    QAbstractEventDispatcher* dispatcher_;
     KeyStates held_{};
+    // Runs from the last time the thread's event dispatcher took up events.
+    QElapsedTimer sinceDispatch_;
 };

@@ -1,7 +1,14 @@
+// In a Wayland session a game on the xcb platform talks to XWayland, whose key map changes only
+// while one of its X windows has the focus. It stays the source there all the same: each read is
+// current, with no dispatching, and it sees keys while any X program is in front, where the
+// windows' key events see them only while the game is. But it is not the whole keyboard, so the
+// player is told, as where only the game's own windows see keys.
 #include "KeyboardBackend.h"
 
 #include "KeyEventSource.h"
 #include "X11KeymapSource.h"
+
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -14,7 +21,14 @@ std::unique_ptr<KeyStateSource> makeSource() {
 } // namespace
 
 KeyboardBackend::KeyboardBackend()
-    : source_(makeSource()), systemWide_(dynamic_cast<X11KeymapSource*>(source_.get()) != nullptr),
+    : source_(makeSource()),
+      systemWide_(dynamic_cast<X11KeymapSource*>(source_.get()) != nullptr &&
+                  !isWaylandSession(QProcessEnvironment::systemEnvironment())),
       library_(*source_) {}
 
 KeyboardBackend::~KeyboardBackend() = default;
+
+bool KeyboardBackend::isWaylandSession(const QProcessEnvironment& environment) {
+    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+           environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+}

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QProcessEnvironment;
+
 class KeyboardBackend {
 public:
     // Call once the application object exists.
@@ -14,8 +16,12 @@ public:
     ~KeyboardBackend();
 
     DirectInputLibrary& library() { return library_; }
-    // False where keys are seen only while a game window has the focus.
+    // False where keys are seen only while a window has the focus: the game's own, or under
+    // XWayland any X program's.
     bool seesKeysOfOtherPrograms() const { return systemWide_; }
+
+    // Whether the desktop session, as its environment tells, is a Wayland one.
+    static bool isWaylandSession(const QProcessEnvironment& environment);
 
 private:
     std::unique_ptr<KeyStateSource> source_;

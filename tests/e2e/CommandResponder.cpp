@@ -1,5 +1,5 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
-// "waits", "maximise" and "restore"; anything else is answered with "error".
+// "waits", "notice", "maximise" and "restore"; anything else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -73,6 +73,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return captureLine();
     if (command == "waits")
         return "waits" + numbers({waits_});
+    if (command == "notice")
+        return "notice" + numbers({!parts_.windows.Form1.field().notice().isEmpty()});
     if (command == "maximise" || command == "restore")
         return windowLine(command == "maximise");
     return "error unknown command";

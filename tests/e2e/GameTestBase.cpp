@@ -63,20 +63,11 @@ bool GameTestBase::focusWindow(WindowId window) {
 bool GameTestBase::startNewGame() {
     if (!focusWindow(gameWindow_) || !x_->xdotool({QStringLiteral("key"), QStringLiteral("F2")}))
         return false;
-    return QTest::qWaitFor(
-        [&] {
-            const auto state = game_->state();
-            return game_->timers() == TimerSnapshot{true, true, true, false} && state &&
-                   !state->GameStopped;
-        },
-        reactionTimeoutMs);
+    return game_->waitUntilPlaying(reactionTimeoutMs);
 }
 
 QString GameTestBase::paddleTops() {
-    const auto state = game_->state();
-    if (!state)
-        return game_->error();
-    return QStringLiteral("left %1, right %2").arg(state->Paddle1Y).arg(state->Paddle2Y);
+    return game_->paddleTops();
 }
 
 bool GameTestBase::waitForBallToTravel(int distance) {

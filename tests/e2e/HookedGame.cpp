@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 
 HookedGame::~HookedGame() {
     stop();
@@ -137,9 +138,44 @@ std::optional<int> HookedGame::eventLoopWaits() {
     return (*v)[0];
 }
 
+std::optional<bool> HookedGame::noticeShown() {
+    const auto v = ask("notice", "notice", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0] != 0;
+}
+
 std::optional<bool> HookedGame::setMaximised(bool maximised) {
     const auto v = ask(maximised ? "maximise" : "restore", "window", 1);
     if (!v)
         return std::nullopt;
     return (*v)[0] != 0;
+}
+
+bool HookedGame::waitUntilPlaying(int milliseconds) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto snapshot = state();
+            return timers() == TimerSnapshot{true, true, true, false} && snapshot &&
+                   !snapshot->GameStopped;
+        },
+        milliseconds);
+}
+
+QString HookedGame::paddleTops() {
+    const auto snapshot = state();
+    if (!snapshot)
+        return error();
+    return QStringLiteral("left %1, right %2").arg(snapshot->Paddle1Y).arg(snapshot->Paddle2Y);
+}
+
+QString HookedGame::keyBindings() {
+    const auto s = settings();
+    if (!s)
+        return QStringLiteral("no answer");
+    return QStringLiteral("player 1 up %1, down %2; player 2 up %3, down %4")
+        .arg(s->Key1Up)
+        .arg(s->Key1Down)
+        .arg(s->Key2Up)
+        .arg(s->Key2Down);
 }

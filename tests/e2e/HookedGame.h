@@ -94,9 +94,18 @@ public:
     // How many times the game's event loop has waited for events: a count that stands still
     // across a pause means the loop is not getting back to waiting (a key capture polls).
     std::optional<int> eventLoopWaits();
+    // Whether the field shows a notice (that the paddle keys work only while the game is in front).
+    std::optional<bool> noticeShown();
     // Sets or clears the main window's maximised state as a window manager would announce it,
     // without moving the window; returns the state the window then reports.
     std::optional<bool> setMaximised(bool maximised);
+
+    // Waits until a game runs: its three timers enabled, not paused, not stopped.
+    bool waitUntilPlaying(int milliseconds);
+    // The paddles' tops as "left N, right M", or why there is no answer.
+    QString paddleTops();
+    // The four paddle keys as a sentence, or "no answer".
+    QString keyBindings();
 
     QProcess& process() { return process_; }
     QString error() const { return error_; }

@@ -61,18 +61,25 @@ bool XClient::pressLikeAPerson(const QStringList& keys) {
     return xdotool(steps);
 }
 
-std::optional<QImage> XClient::screenshot() {
-    const auto png =
-        run(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!png)
+std::optional<QImage> XClient::runForPicture(const QString& program, const QStringList& arguments,
+                                             const char* format) {
+    const auto data = run(program, arguments);
+    if (!data)
         return std::nullopt;
-    QImage image = QImage::fromData(*png, "PNG");
+    QImage image = QImage::fromData(*data, format);
     if (image.isNull()) {
-        error_ = QStringLiteral("import: the screenshot is not a PNG picture");
+        error_ =
+            program +
+            QStringLiteral(": the output is not a %1 picture").arg(QString::fromLatin1(format));
         return std::nullopt;
     }
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QImage> XClient::screenshot() {
+    return runForPicture(
+        QStringLiteral("import"),
+        {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}, "PNG");
 }
 
 std::optional<QList<WindowId>> XClient::visibleWindowsOf(qint64 pid) {

@@ -29,6 +29,9 @@ public:
     // holds a key: 150 to 250 ms.
     bool pressLikeAPerson(const QStringList& keys);
 
+    // Runs a program that writes a picture in `format` to its stdout, and returns the picture.
+    std::optional<QImage> runForPicture(const QString& program, const QStringList& arguments,
+                                        const char* format);
     // The whole screen.
     std::optional<QImage> screenshot();
     // The mapped windows whose _NET_WM_PID is `pid`, oldest first.

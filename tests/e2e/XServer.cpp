@@ -46,6 +46,8 @@ QProcessEnvironment XServer::environment() const {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Nor is it a Wayland session, whatever desktop the tests were started from.
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     // GTK programs (xfwm4) would look for the accessibility bus, which is not there.

@@ -34,16 +34,6 @@ constexpr NewKey newKeys[] = {
     {"r", 19, &SettingsSnapshot::Key2Down},
 };
 
-QString describe(const std::optional<SettingsSnapshot>& s) {
-    if (!s)
-        return QStringLiteral("no answer");
-    return QStringLiteral("player 1 up %1, down %2; player 2 up %3, down %4")
-        .arg(s->Key1Up)
-        .arg(s->Key1Down)
-        .arg(s->Key2Up)
-        .arg(s->Key2Down);
-}
-
 // WCAG's relative luminance of an sRGB colour.
 double luminance(QRgb colour) {
     const auto linear = [](int channel) {
@@ -109,11 +99,11 @@ void KeyBindingTest::fourNewKeys() {
     for (const NewKey& key : newKeys) {
         QVERIFY2(pressOnce(key),
                  qPrintable(QStringLiteral("%1 was not taken; %2")
-                                .arg(QString::fromLatin1(key.name), describe(game().settings()))));
+                                .arg(QString::fromLatin1(key.name), game().keyBindings())));
         QTest::qWait(betweenPressesMs);
     }
     QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
-    QCOMPARE(describe(game().settings()),
+    QCOMPARE(game().keyBindings(),
              QStringLiteral("player 1 up 16, down 17; player 2 up 18, down 19"));
     QVERIFY2(game().timers() == TimerSnapshot{} &&
                  game().state().value_or(GameSnapshot{}).GameStopped,

@@ -1,12 +1,15 @@
 // The key capture, driven by the scripted keyboard: a person pressing keys while it waits, closing
 // its window, opening it again, or quitting the game.
 #include "GameFixture.h"
+#include "KeyboardBackend.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,37 @@ std::function<void()> press(FakeDirectInput& input, std::vector<int> codes, int 
             input.press(static_cast<std::uint8_t>(code), std::chrono::milliseconds(length));
     };
 }
+
+// Presses keys on the window key events, as the window system queues them: the press now, the
+// release `length` later from another thread, whether or not the GUI thread is standing still.
+class KeyPresser {
+public:
+    explicit KeyPresser(QObject& target) : target_(target) {}
+    ~KeyPresser() {
+        for (std::thread& release : releases_)
+            release.join();
+    }
+    std::function<void()> press(int evdevCode, int length) {
+        return [this, evdevCode, length] {
+            post(QEvent::KeyPress, evdevCode);
+            releases_.emplace_back([this, evdevCode, length] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(length));
+                post(QEvent::KeyRelease, evdevCode);
+            });
+        };
+    }
+
+private:
+    void post(QEvent::Type type, int evdevCode) {
+        // X and Wayland key codes are the evdev codes plus 8.
+        QCoreApplication::postEvent(&target_,
+                                    new QKeyEvent(type, Qt::Key_unknown, Qt::NoModifier,
+                                                  static_cast<quint32>(evdevCode + 8), 0, 0));
+    }
+
+    QObject& target_;
+    std::vector<std::thread> releases_;
+};
 
 std::vector<int> bindings(const GameState& s) {
     return {s.Key1Up, s.Key1Down, s.Key2Up, s.Key2Down};
@@ -109,6 +143,27 @@ private slots:
         f.windows.Form3.Timer1Timer();
         QVERIFY(player.done());
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 17, 18, 19}));
+    }
+
+    // The same on the keyboard of a Wayland session, where the keys come as the windows' key
+    // events: each release arrives while the capture pauses and must be seen by the next wait.
+    void pressesOnTheWindowKeyEventsAreTakenOnce() {
+        KeyboardBackend backend;
+        QVERIFY(!backend.seesKeysOfOtherPrograms());
+        cdkeyboard keyboard(&backend.library());
+        GameState state;
+        GameWindows windows(state, keyboard);
+        TForm3& form = windows.Form3;
+        windows.Form1.N7Click();
+        // Q, W, E, R: evdev 16 to 19, the same as their scan codes.
+        KeyPresser presser(form);
+        Player player(form, {{2, presser.press(16, 150)},
+                             {3, presser.press(17, 250)},
+                             {5, presser.press(18, 200)},
+                             {6, presser.press(19, 150)}});
+        form.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(state), (std::vector<int>{16, 17, 18, 19}));
     }
 
     // A key held from the first prompt to the end outlasts every pause and is taken four times.
