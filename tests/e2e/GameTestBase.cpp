@@ -8,9 +8,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int windowTimeoutMs = 10000;
-constexpr int paintTimeoutMs = 3000;
-constexpr int reactionTimeoutMs = 3000;
 const QString otherProgramName = QStringLiteral("e2e-other-program");
 } // namespace
 
@@ -29,8 +26,10 @@ void GameTestBase::initTestCase() {
 void GameTestBase::init() {
     game_ = std::make_unique<HookedGame>();
     configureGame(*game_);
+    QProcessEnvironment environment = xserver_.environment();
+    configureEnvironment(environment);
     QString error;
-    QVERIFY2(game_->start(xserver_.environment(), &error), qPrintable(error));
+    QVERIFY2(game_->start(environment, &error), qPrintable(error));
     std::optional<QList<WindowId>> windows;
     QVERIFY2(QTest::qWaitFor(
                  [&] {

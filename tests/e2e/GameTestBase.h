@@ -2,6 +2,7 @@
 // case, and a fresh game on it for each test function, its main window mapped.
 #pragma once
 
+#include "Deadlines.h"
 #include "FieldMarks.h"
 #include "HookedGame.h"
 #include "XClient.h"
@@ -10,7 +11,7 @@
 #include <QObject>
 #include <memory>
 
-class GameTestBase : public QObject {
+class GameTestBase : public QObject, protected Deadlines {
     Q_OBJECT
 
 protected:
@@ -43,6 +44,8 @@ protected:
     QString xError() const { return x_->error(); }
     // Called with each game before it starts, to change how it is run.
     virtual void configureGame(HookedGame&) {}
+    // Called with the environment of each game before it starts (the test's display on it).
+    virtual void configureEnvironment(QProcessEnvironment&) {}
     // The window manager on the test's display.
     virtual WindowManagerKind windowManager() const { return WindowManagerKind::Openbox; }
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 3000;
-
 struct Step {
     const char* keys;
     bool stopped;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 3000;
 constexpr int paddleStartTop = 201;
 // How long the window manager is given to carry out a request it is expected to refuse.
 constexpr int refusalSettleMs = 500;

@@ -3,10 +3,6 @@
 
 #include <QTest>
 
-namespace {
-constexpr int reactionTimeoutMs = 3000;
-}
-
 class FieldTest : public GameTestBase {
     Q_OBJECT
 

@@ -1,76 +1,55 @@
 // The real game on a screen of device pixel ratio 2: the layout stays in logical pixels, and the
 // sprites are pixel art scaled by two without smoothing.
-#include "HookedGame.h"
+#include "GameTestBase.h"
 #include "SpritePictures.h"
-#include "XClient.h"
-#include "XServer.h"
 
 #include <QTest>
 
 namespace {
 constexpr int scale = 2;
-constexpr int windowTimeoutMs = 10000;
 const QRgb fieldColour = qRgb(0xC0, 0xC0, 0xC0);
 } // namespace
 
-class HiDpiTest : public QObject {
+class HiDpiTest : public GameTestBase {
     Q_OBJECT
 
-private slots:
-    void initTestCase() {
-        if (const QStringList missing = XClient::missingPrograms(); !missing.isEmpty())
-            QSKIP(
-                qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
-        QString error;
-        QVERIFY2(server_.start(&error), qPrintable(error));
-        x_ = std::make_unique<XClient>(server_.environment());
-        QProcessEnvironment environment = server_.environment();
+protected:
+    void configureEnvironment(QProcessEnvironment& environment) override {
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        QVERIFY2(game_.start(environment, &error), qPrintable(error));
-        std::optional<QList<WindowId>> windows;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         windows = x_->visibleWindowsOf(game_.process().processId());
-                         return !windows || !windows->isEmpty();
-                     },
-                     windowTimeoutMs),
-                 "the game's main window was not mapped");
-        QVERIFY2(windows && windows->size() == 1, qPrintable(x_->error()));
-        mainWindow_ = windows->first();
     }
 
+private slots:
     void layoutStaysInLogicalPixels() {
-        const std::optional<GameSnapshot> state = game_.state();
-        QVERIFY2(state, qPrintable(game_.error()));
+        const std::optional<GameSnapshot> state = game().state();
+        QVERIFY2(state, qPrintable(game().error()));
         QCOMPARE(state->W, 742);
         QCOMPARE(state->H, 498);
         QCOMPARE(state->field.size(), QSize(734, 444));
-        const std::optional<QRect> onScreen = x_->windowGeometry(mainWindow_);
-        QVERIFY2(onScreen, qPrintable(x_->error()));
+        const std::optional<QRect> onScreen = x().windowGeometry(gameWindow());
+        QVERIFY2(onScreen, qPrintable(x().error()));
         QCOMPARE(onScreen->width(), 734 * scale);
     }
 
     // The served ball, paused at once, drawn as 2 x 2 blocks of exactly its picture's colours.
     void ballIsCrisp() {
-        QVERIFY(x_->xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                             QString::number(mainWindow_)}));
-        QVERIFY(x_->xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+        QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
+        QVERIFY(x().xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
                              QStringLiteral("F2"), QStringLiteral("F3")}));
         std::optional<GameSnapshot> state;
-        QVERIFY(QTest::qWaitFor([&] { return (state = game_.state()) && !state->GameStopped; },
+        QVERIFY(QTest::qWaitFor([&] { return (state = game().state()) && !state->GameStopped; },
                                 windowTimeoutMs));
         const QImage picture = sprite_pictures::ballPicture();
         // In screen pixels from the client area, which a window manager may put at an odd pixel
         // that logical coordinates cannot name: the field fills its bottom, under the menu bar.
-        const std::optional<QRect> client = x_->windowGeometry(mainWindow_);
-        QVERIFY2(client, qPrintable(x_->error()));
+        const std::optional<QRect> client = x().windowGeometry(gameWindow());
+        QVERIFY2(client, qPrintable(x().error()));
         const QPoint fieldOnScreen(client->x(),
                                    client->bottom() + 1 - state->field.height() * scale);
         const QPoint topLeft = fieldOnScreen + QPoint(state->BallX, state->BallY) * scale;
         QString wrong = QStringLiteral("no screenshot");
         const bool crisp = QTest::qWaitFor(
             [&] {
-                const std::optional<QImage> shot = x_->screenshot();
+                const std::optional<QImage> shot = x().screenshot();
                 if (!shot)
                     return false;
                 wrong.clear();
@@ -92,17 +71,6 @@ private slots:
             windowTimeoutMs);
         QVERIFY2(crisp, qPrintable(wrong));
     }
-
-    void cleanupTestCase() {
-        game_.stop();
-        server_.stop();
-    }
-
-private:
-    XServer server_;
-    std::unique_ptr<XClient> x_;
-    HookedGame game_;
-    WindowId mainWindow_ = 0;
 };
 
 QTEST_GUILESS_MAIN(HiDpiTest)

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 3000;
-constexpr int paddleTimeoutMs = 8000;
-constexpr int paintTimeoutMs = 3000;
 // How long a person holds a key down, and how long they take to press the next one once they have
 // let go of the last.
 const QString pressSeconds = QStringLiteral("0.25");

@@ -6,10 +6,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-namespace {
-constexpr int reactionTimeoutMs = 3000;
-} // namespace
-
 class KeyboardTest : public GameTestBase {
     Q_OBJECT
 

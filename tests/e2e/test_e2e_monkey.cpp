@@ -28,7 +28,8 @@ constexpr int answerTimeoutMs = 10000;
 constexpr int checkIntervalMs = 1000;
 constexpr int progressIntervalMs = 30000;
 constexpr int settleTimeoutMs = 60000;
-constexpr int reactionTimeoutMs = 10000;
+// The game's reaction to a command, under the same slow conditions.
+constexpr int slowReactionTimeoutMs = 10000;
 constexpr int quitTimeoutMs = 1000;
 // Memory fails the run only on gross growth: the end's resident set above three times the start's.
 constexpr qint64 growthFactor = 3;
@@ -250,7 +251,7 @@ QString MonkeyTest::serveAtNewSize() {
                    state->field.width() == window->width() &&
                    state->field.bottom() == window->bottom();
         },
-        reactionTimeoutMs);
+        slowReactionTimeoutMs);
     if (!fitted)
         return QStringLiteral("the window is %1x%2 at (%3,%4) and the field %5x%6 at (%7,%8), not "
                               "filling a window of %9x%10")
@@ -275,7 +276,7 @@ QString MonkeyTest::serveAtNewSize() {
         [&] {
             return game().timers() == TimerSnapshot{false, false, false, true};
         },
-        reactionTimeoutMs);
+        slowReactionTimeoutMs);
     state = game().state();
     if (!paused || !state || state->GameStopped)
         return QStringLiteral("New then Pause did not leave a paused game");

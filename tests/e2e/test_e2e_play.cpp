@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 3000;
-// A paddle crosses half the field in under a second; the deadline leaves room for a slow machine.
-constexpr int paddleTimeoutMs = 8000;
-
 // Where New puts things in a window of the default size.
 constexpr QPoint servePoint(362, 219);
 constexpr int paddleStartTop = 201;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 3000;
 // The dialog's frame at 193,119 on the screen, its client area 172 x 224.
 constexpr QRect dialogDesign(193, 119, 172, 224);
 // Controls in the dialog's client area.

@@ -2,6 +2,7 @@
 // typed with wtype, the screen taken with grim. sway tiles the main window over the whole output,
 // and the field follows. Then the same desktop with the game on X11 through XWayland, where the
 // paddle keys count only while an X window has the focus, not a Wayland one, and the game says so.
+#include "Deadlines.h"
 #include "FieldMarks.h"
 #include "HookedGame.h"
 #include "SwayCompositor.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr QSize outputSize(1024, 768);
-constexpr int windowTimeoutMs = 10000;
-constexpr int reactionTimeoutMs = 3000;
 // Long enough for a held paddle key to move its paddle well away from where it started.
 constexpr int holdMs = 1500;
 
@@ -42,7 +41,7 @@ constexpr NewKey newKeys[] = {
 
 } // namespace
 
-class WaylandTest : public QObject {
+class WaylandTest : public QObject, protected Deadlines {
     Q_OBJECT
 
 private slots:

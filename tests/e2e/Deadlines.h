@@ -1,0 +1,14 @@
+// How long the end-to-end tests wait for the game, the same in every test. Each wait polls until
+// its deadline, so a slow machine makes a test slower, not flaky; the deadlines leave it room.
+#pragma once
+
+struct Deadlines {
+    // A window of the game to be mapped, or to go.
+    static constexpr int windowTimeoutMs = 10000;
+    // A screenshot to show what the game's state says.
+    static constexpr int paintTimeoutMs = 3000;
+    // The game to react to a key, a click or a command.
+    static constexpr int reactionTimeoutMs = 3000;
+    // A held key to carry a paddle across the field: half of it takes under a second.
+    static constexpr int paddleTimeoutMs = 8000;
+};
