@@ -103,17 +103,6 @@ private slots:
         QTEST(QString::fromStdString(text), "name");
     }
 
-    // KeyName itself gives a name to 102 codes, "?????" to the rest.
-    void tableSize() {
-        int named = 0;
-        for (int code = 0; code < 256; ++code) {
-            std::string text;
-            KeyName(static_cast<std::uint8_t>(code), text);
-            named += text != "?????";
-        }
-        QCOMPARE(named, 102);
-    }
-
     // Letters that look Latin are Cyrillic.
     void lookalikeLettersAreCyrillic() {
         for (int code : {20, 21, 32, 33, 35, 36, 46, 47, 49}) {

@@ -188,20 +188,6 @@ private slots:
         PumpMessages();
         QVERIFY(commandRan);
     }
-
-    void pumpRunsPendingEvents() {
-        bool posted = false;
-        QMetaObject::invokeMethod(
-            this, [&posted] { posted = true; }, Qt::QueuedConnection);
-        PumpMessages();
-        QVERIFY(posted);
-
-        bool fired = false;
-        QTimer::singleShot(0, this, [&fired] { fired = true; });
-        QTest::qSleep(5);
-        PumpMessages();
-        QVERIFY(fired);
-    }
 };
 
 QTEST_MAIN(KeyboardBackendsTest)

@@ -22,15 +22,27 @@ QColor panelColour(const TForm4& form) {
     return form.P->palette().color(QPalette::Window);
 }
 
-// Answers the colour dialog once it is open: picks `colour` and confirms, or cancels.
-void answerColourDialog(QColor colour, bool confirm, QColor* shownAtStart) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        *shownAtStart = dialog->currentColor();
+// Runs the settings dialog's colour choice and answers the colour dialog it opens: picks `colour`
+// and confirms, or cancels. Returns the name of the colour the dialog showed at start, or says
+// that no colour dialog opened; any other modal window is closed, so that the test fails at once
+// instead of waiting for its time-out.
+QString chooseColour(TForm4& form, QColor colour, bool confirm) {
+    QString shownAtStart = QStringLiteral("no colour dialog opened");
+    const QObject answerer; // the answer is not given once this returns
+    QTimer::singleShot(0, &answerer, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        if (!dialog) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        shownAtStart = dialog->currentColor().name();
         dialog->setCurrentColor(colour);
         confirm ? dialog->accept() : dialog->reject();
     });
+    form.Button1Click();
+    return shownAtStart;
 }
 
 // Shows the dialog with the ball speed `mode` chosen, its controls named as in its design so that a
@@ -260,19 +272,14 @@ private slots:
         TForm4& form = f.windows.Form4;
         f.form1.N8Click();
         const QColor fieldBefore = f.form1.field().color();
-        QColor shown;
 
         // The first time it starts at black, not at the panel's colour.
-        answerColourDialog(Qt::red, true, &shown);
-        form.Button1Click();
-        QCOMPARE(shown, QColor(Qt::black));
+        QCOMPARE(chooseColour(form, Qt::red, true), QColor(Qt::black).name());
         QCOMPARE(panelColour(form), QColor(Qt::red));
         QCOMPARE(f.form1.field().color(), fieldBefore);
 
         // Cancelling changes nothing; the next one starts at the colour last confirmed.
-        answerColourDialog(Qt::blue, false, &shown);
-        form.Button1Click();
-        QCOMPARE(shown, QColor(Qt::red));
+        QCOMPARE(chooseColour(form, Qt::blue, false), QColor(Qt::red).name());
         QCOMPARE(panelColour(form), QColor(Qt::red));
 
         form.close();
@@ -282,9 +289,7 @@ private slots:
         f.form1.field().setColor(Qt::yellow);
         f.form1.N8Click();
         QCOMPARE(panelColour(form), QColor(Qt::yellow));
-        answerColourDialog(Qt::green, true, &shown);
-        form.Button1Click();
-        QCOMPARE(shown, QColor(Qt::red));
+        QCOMPARE(chooseColour(form, Qt::green, true), QColor(Qt::red).name());
     }
 
     void controlStateLines_data() {
