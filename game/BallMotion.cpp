@@ -51,8 +51,7 @@ bool BallMotion::atPaddle(Side side) const {
 }
 
 void BallMotion::returnBy(Side side) {
-    SideState returning = sideState(state_, side);
-    if (!atPaddle(side) || !returning.HitArmed)
+    if (!atPaddle(side) || !sideState(state_, side).HitArmed)
         return;
     // Only the other side can return the ball next.
     for (Side each : bothSides)
