@@ -2,6 +2,7 @@
 // the monotonic time of its first paint. With "--tick-ms N" a timer with an empty handler also
 // fires every N ms: the yardstick for the idle CPU of a program that wakes that often.
 #include "FirstPaintReporter.h"
+#include "GameTerms.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
              QStringLiteral("Quit")});
     addMenu(window.menuBar(), QStringLiteral("Settings"),
             {QStringLiteral("Keys"), QStringLiteral("Options"), QStringLiteral("Help")});
-    window.resize(734, 444 + window.menuBar()->sizeHint().height());
+    window.resize(designFieldWidth, designFieldHeight + window.menuBar()->sizeHint().height());
     new FirstPaintReporter(*field);
     QTimer tick;
     if (const int period = tickPeriodMs(); period > 0) {

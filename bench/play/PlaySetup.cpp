@@ -4,31 +4,26 @@
 #include "GameState.h"
 #include "PlayField.h"
 #include "TForm1.h"
+#include "TimerRules.h"
 
 #include <QScreen>
 
 namespace play_setup {
 
-namespace {
-constexpr std::uint8_t hardLevel = 2;
-constexpr std::uint8_t speedModeWithoutChanges = 3;
-constexpr std::uint32_t shortestPeriodMs = 10;
-} // namespace
-
 void presetComputerPlayers(GameState& state) {
     state.AI1Enabled = true;
     state.AI2Enabled = true;
-    state.AI1Level = hardLevel;
-    state.AI2Level = hardLevel;
+    state.AI1Level = HardLevel;
+    state.AI2Level = HardLevel;
 }
 
 void holdMotionIntervals(GameState& state) {
-    state.BallSpeedMode = speedModeWithoutChanges;
+    state.BallSpeedMode = SteadySpeed;
 }
 
 void runMotionAtShortestPeriod(TForm1& form) {
-    form.T2.setInterval(shortestPeriodMs);
-    form.T3.setInterval(shortestPeriodMs);
+    form.T2.setInterval(timer_rules::minimumPeriodMs);
+    form.T3.setInterval(timer_rules::minimumPeriodMs);
 }
 
 void fillScreen(TForm1& form) {

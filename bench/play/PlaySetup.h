@@ -11,11 +11,11 @@ namespace play_setup {
 // Both paddles driven by hard computer players, which return every ball: the rally never ends.
 void presetComputerPlayers(GameState& state);
 
-// A ball-speed setting outside the three the settings dialog offers: the game then leaves the
+// The ball speed mode the settings dialog does not offer, SteadySpeed: the game then leaves the
 // intervals of T2 and T3 alone at returns and serves, so they stay as set.
 void holdMotionIntervals(GameState& state);
 
-// Sets T2 and T3 to 10 ms, the shortest period a window timer has: the ball's timers at their
+// Sets T2 and T3 to the shortest period a window timer has (10 ms): the ball's timers at their
 // busiest. Held only together with holdMotionIntervals.
 void runMotionAtShortestPeriod(TForm1& form);
 

@@ -6,6 +6,7 @@
 #include "ProbeProcess.h"
 #include "ReadyLine.h"
 #include "ReportLines.h"
+#include "TimerRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,10 @@ namespace {
 
 constexpr double medianTolerance = 0.02;
 constexpr double p95ToleranceMs = 2;
-constexpr unsigned shortestPeriodMs = 10;
 constexpr int lineTimeoutMs = 30'000;
 
 double expectedPeriodMs(unsigned interval) {
-    return std::max(interval, shortestPeriodMs);
+    return timer_rules::effectivePeriodMs(interval);
 }
 
 bool medianMet(const PeriodRow& row) {

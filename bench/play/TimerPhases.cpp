@@ -7,9 +7,11 @@
 // and whatever the phase report set by the caller prints.
 #include "TimerPhases.h"
 
+#include "GameTerms.h"
 #include "Percentiles.h"
 #include "ThreadSchedule.h"
 #include "TickRecorder.h"
+#include "TimerRules.h"
 #include "WindowTimer.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,10 @@
 
 namespace {
 
-constexpr std::array<std::uint32_t, 4> heldIntervals{1, 10, 13, 25};
+// T1's own request below the timer service's floor, the floor itself, one between, and T2's and
+// T3's starting interval.
+constexpr std::array<std::uint32_t, 4> heldIntervals{
+    controlIntervalMs, timer_rules::minimumPeriodMs, 13, motionIntervalMs};
 
 void printSeries(const TickRecorder::Series& series, std::uint32_t held) {
     std::vector<double> periodsMs;
