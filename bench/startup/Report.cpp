@@ -24,6 +24,33 @@ constexpr double awaitingKeyCpuTargetPercent = 5;
 // Game beside bare, and game / bare.
 constexpr auto& row = report_lines::ratioRow;
 
+double medianOf(const std::vector<double>& samples) {
+    return median(samples);
+}
+
+// The rows of the idle runs: each a figure of both programs, summed up by a statistic.
+struct IdleRow {
+    const char* label;
+    double (*statistic)(const std::vector<double>&);
+    std::vector<double> ProgramFigures::*figure;
+};
+constexpr IdleRow idleRows[] = {
+    {"VmHWM after idle, max (MiB)", largest, &ProgramFigures::peakAfterIdleMiB},
+    {"ru_maxrss after idle, max (MiB)", largest, &ProgramFigures::maxRssAfterIdleMiB},
+    {"idle CPU, median (% of one core)", medianOf, &ProgramFigures::idleCpuPercent},
+    {"idle CPU, max (% of one core)", largest, &ProgramFigures::idleCpuPercent},
+    {"idle CPU by schedstat, median (%)", medianOf, &ProgramFigures::idleScheduledPercent},
+    {"Xvfb CPU meanwhile, median (% of one core)", medianOf, &ProgramFigures::serverCpuPercent},
+};
+
+// One program's CPU over its idle spans, on one line after a heading.
+void cpuLine(const char* heading, const ProgramFigures& program) {
+    std::printf("\n%s (%% of one core): median %.2f, max %.2f; by schedstat median %.2f; Xvfb "
+                "meanwhile %.2f\n",
+                heading, median(program.idleCpuPercent), largest(program.idleCpuPercent),
+                median(program.idleScheduledPercent), median(program.serverCpuPercent));
+}
+
 } // namespace
 
 void printMachine(const std::string& display, const Options& options) {
@@ -46,20 +73,9 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare,
         *std::min_element(bare.startupMs.begin(), bare.startupMs.end()));
     row("VmHWM at first paint, median (MiB)", median(game.peakAtPaintMiB),
         median(bare.peakAtPaintMiB));
-    if (!game.idleCpuPercent.empty()) {
-        row("VmHWM after idle, max (MiB)", largest(game.peakAfterIdleMiB),
-            largest(bare.peakAfterIdleMiB));
-        row("ru_maxrss after idle, max (MiB)", largest(game.maxRssAfterIdleMiB),
-            largest(bare.maxRssAfterIdleMiB));
-        row("idle CPU, median (% of one core)", median(game.idleCpuPercent),
-            median(bare.idleCpuPercent));
-        row("idle CPU, max (% of one core)", largest(game.idleCpuPercent),
-            largest(bare.idleCpuPercent));
-        row("idle CPU by schedstat, median (%)", median(game.idleScheduledPercent),
-            median(bare.idleScheduledPercent));
-        row("Xvfb CPU meanwhile, median (% of one core)", median(game.serverCpuPercent),
-            median(bare.serverCpuPercent));
-    }
+    if (!game.idleCpuPercent.empty())
+        for (const IdleRow& idle : idleRows)
+            row(idle.label, idle.statistic(game.*idle.figure), idle.statistic(bare.*idle.figure));
     std::printf("\n");
     samples("start-up samples, game (ms):", game.startupMs);
     samples("start-up samples, bare (ms):", bare.startupMs);
@@ -68,16 +84,10 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare,
         samples("idle CPU samples, bare (%):", bare.idleCpuPercent);
         samples("idle CPU by schedstat, game (%):", game.idleScheduledPercent);
         samples("idle CPU by schedstat, bare (%):", bare.idleScheduledPercent);
-        std::printf("\nbare window + empty 20 ms timer, idle CPU (%% of one core): median %.2f, "
-                    "max %.2f; by schedstat median %.2f; Xvfb meanwhile %.2f\n",
-                    median(ticking.idleCpuPercent), largest(ticking.idleCpuPercent),
-                    median(ticking.idleScheduledPercent), median(ticking.serverCpuPercent));
+        cpuLine("bare window + empty 20 ms timer, idle CPU", ticking);
         samples("idle CPU samples, bare+tick (%):", ticking.idleCpuPercent);
         samples("idle CPU by schedstat, bare+tick (%):", ticking.idleScheduledPercent);
-        std::printf("\ngame while the key capture waits, CPU (%% of one core): median %.2f, "
-                    "max %.2f; by schedstat median %.2f; Xvfb meanwhile %.2f\n",
-                    median(awaiting.idleCpuPercent), largest(awaiting.idleCpuPercent),
-                    median(awaiting.idleScheduledPercent), median(awaiting.serverCpuPercent));
+        cpuLine("game while the key capture waits, CPU", awaiting);
         samples("CPU samples, game awaiting a key (%):", awaiting.idleCpuPercent);
     }
 
