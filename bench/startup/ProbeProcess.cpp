@@ -3,16 +3,15 @@
 #include "ProbeProcess.h"
 
 #include "ChildEnvironment.h"
+#include "ForkedChild.h"
 #include "MonotonicClock.h"
 #include "ReadLine.h"
 
 #include <charconv>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,22 +28,17 @@ ProbeProcess::ProbeProcess(const std::string& path, const std::vector<std::strin
     if (shared == MAP_FAILED)
         throw std::runtime_error("mmap failed");
     execNs_ = static_cast<long long*>(shared);
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    pid_ = fork();
-    if (pid_ < 0)
-        throw std::runtime_error("fork failed");
+    const ForkedChild child = forkWithPipe();
+    pid_ = child.pid;
     if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(output[1], STDOUT_FILENO);
+        dup2(child.writeEnd, STDOUT_FILENO);
         dup2(stderrFd, STDERR_FILENO);
         *execNs_ = bench_clock::monotonicNs();
         execve(path.c_str(), argv.data(), environment.envp());
         _exit(127);
     }
-    close(output[1]);
-    stdoutFd_ = output[0];
+    close(child.writeEnd);
+    stdoutFd_ = child.readEnd;
 }
 
 ProbeProcess::~ProbeProcess() {
