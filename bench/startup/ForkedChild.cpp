@@ -1,3 +1,4 @@
+// The pipe is made before the fork, so both sides hold it; the death signal is asked for in the child.
 #include "ForkedChild.h"
 
 #include <csignal>

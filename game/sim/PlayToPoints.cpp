@@ -1,3 +1,4 @@
+// The match loop: one tick at a time, watching the points and the time since the last one.
 #include "PlayToPoints.h"
 
 #include "SimulatedGame.h"
