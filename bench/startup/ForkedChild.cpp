@@ -1,4 +1,4 @@
-// The pipe is made before the fork, so both sides hold it; the death signal is asked for in the child.
+// The pipe is made before the fork, so both sides hold it; the child asks for the death signal.
 #include "ForkedChild.h"
 
 #include <csignal>
