@@ -5,6 +5,8 @@
 #include "GameState.h"
 #include "GameWindows.h"
 #include "KeyboardBackend.h"
+#include "PadInputLibrary.h"
+#include "SdlPads.h"
 #include "cdkeyboard.h"
 
 #include <QApplication>
@@ -29,7 +31,9 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
 
     GameState state;
     KeyboardBackend backend;
-    cdkeyboard Keyboard(&backend.library());
+    SdlPads pads;
+    PadInputLibrary keyboardAndPads(backend.library(), pads);
+    cdkeyboard Keyboard(&keyboardAndPads);
     GameWindows windows(state, Keyboard);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
