@@ -24,10 +24,14 @@ public:
 
     // Up and Down are the d-pad's.
     void hold(PadInput input) { held_[index(input)] = true; }
-    void release(PadInput input) { held_[index(input)] = false; }
     // Held from now until `length` of wall time has passed.
     void press(PadInput input, std::chrono::milliseconds length) {
         pressedUntil_[index(input)] = std::chrono::steady_clock::now() + length;
+    }
+    // Lets go of the input, held or pressed.
+    void release(PadInput input) {
+        held_[index(input)] = false;
+        pressedUntil_[index(input)] = {};
     }
     // The left stick's vertical axis, -32768 (up) to 32767 (down); 0 at rest.
     void setStickY(std::int16_t value) { stickY_ = value; }

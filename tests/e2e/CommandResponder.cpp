@@ -1,5 +1,6 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "capture", "waits",
-// "maximise" and "restore"; anything else is answered with "error".
+// "maximise", "restore" and the "pad" commands (see PadCommands); anything else is answered with
+// "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -71,6 +72,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return "waits" + numbers({waits_});
     if (command == "maximise" || command == "restore")
         return windowLine(command == "maximise");
+    if (words[0] == "pad")
+        return pad_.answer(words);
     return "error unknown command";
 }
 
