@@ -7,8 +7,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "table tennis for two players, people or c
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A ball flies between two paddles; each player returns it, and a ball that\n"
     "gets past a paddle gives the opponent a point. Each paddle is driven by two\n"
-    "keys, by the mouse, or by a computer player of three levels, and the ball's\n"
-    "speed follows one of three modes. The interface is in Russian.")
+    "keys or gamepad buttons, by the mouse, or by a computer player of three\n"
+    "levels, and the ball's speed follows one of three modes. The interface is in\n"
+    "Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
