@@ -74,6 +74,11 @@ QString GameTestBase::paddleTops() {
     return QStringLiteral("left %1, right %2").arg(state->Paddle1Y).arg(state->Paddle2Y);
 }
 
+bool GameTestBase::keyCaptureRunning() {
+    const auto capture = game_->capture();
+    return capture && capture->windowShown && !capture->waitingToStart;
+}
+
 bool GameTestBase::waitForBallToTravel(int distance) {
     const auto start = game_->state();
     if (!start)

@@ -3,6 +3,7 @@
 // the arrow keys, and then moves the left paddle on the screen, whatever window has the focus.
 #include "ChildProcess.h"
 #include "GameTestBase.h"
+#include "PaddleLayout.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -18,10 +19,6 @@ constexpr int betweenPressesMs = 150;
 // Long enough to drive a paddle across the field on a slow machine; let go once it is there.
 constexpr int holdMs = 20000;
 
-constexpr int paddleStartTop = 201;
-constexpr int paddleLowestTop = 403;
-constexpr int rightPaddleLeft = 716;
-
 } // namespace
 
 class PadsTest : public GameTestBase {
@@ -31,10 +28,6 @@ private slots:
     void padBoundThenPlayed();
 
 private:
-    bool capturing() {
-        const auto capture = game().capture();
-        return capture && capture->windowShown && !capture->waitingToStart;
-    }
     // The four bindings as "up, down; up, down", or why there is no answer.
     QString bindings();
     // Waits until the capture has taken the fourth binding or the deadline passes.
@@ -51,7 +44,7 @@ void PadsTest::padBoundThenPlayed() {
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
     const auto window = waitForOtherGameWindow();
     QVERIFY2(window, "the key binding window did not appear");
-    QTRY_VERIFY_WITH_TIMEOUT(capturing(), reactionTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
 
     // Player 1 takes the pad's d-pad; player 2 the arrow keys, as before.
     QVERIFY2(game().pressPad("up", pressMs), qPrintable(game().error()));
@@ -69,12 +62,11 @@ void PadsTest::padBoundThenPlayed() {
     QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));
 
     // Another program's window has the focus while the pad plays.
+    QVERIFY2(startNewGame(), "the game did not start");
     QProcess otherProgram;
     const auto stopOther = qScopeGuard([&] { stopProcess(otherProgram); });
     const auto other = startOtherProgram(otherProgram);
-    QVERIFY2(other, "the other program's window did not appear");
-    QVERIFY2(startNewGame(), "the game did not start");
-    QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
+    QVERIFY2(other && focusWindow(*other), "another program's window did not take the focus");
     QVERIFY2(game().pressPad("down", holdMs), qPrintable(game().error()));
     QTRY_COMPARE_WITH_TIMEOUT(
         paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),

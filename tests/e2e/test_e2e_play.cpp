@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 #include "HeldKeys.h"
+#include "PaddleLayout.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -13,11 +14,8 @@ constexpr int reactionTimeoutMs = 3000;
 // A paddle crosses half the field in under a second; the deadline leaves room for a slow machine.
 constexpr int paddleTimeoutMs = 8000;
 
-// Where New puts things in a window of the default size.
+// Where New puts the ball in a window of the default size.
 constexpr QPoint servePoint(362, 219);
-constexpr int paddleStartTop = 201;
-constexpr int paddleLowestTop = 403;
-constexpr int rightPaddleLeft = 716;
 
 // Enough motion ticks for the control timer to have run a dozen times.
 constexpr int ballTravelWhileHeld = 10;
