@@ -18,4 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
 # Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
+# SDL2 reads the gamepads; the game loads it at run time and plays without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
 include(CPack)

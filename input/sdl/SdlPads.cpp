@@ -3,7 +3,8 @@
 // game stopped nothing of it runs.
 #include "SdlPads.h"
 
-#include <SDL.h>
+#include "SdlApi.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,56 +24,60 @@ constexpr ButtonInput faceButtons[] = {
     {SDL_CONTROLLER_BUTTON_START, PadInput::Start}, {SDL_CONTROLLER_BUTTON_BACK, PadInput::Back},
 };
 
-void markHeld(SDL_GameController* controller, int pad, std::span<std::uint8_t, 256> states) {
+void markHeld(const SdlApi& sdl, SDL_GameController* controller, int pad,
+              std::span<std::uint8_t, 256> states) {
     const auto mark = [&](PadInput input, bool held) {
         if (held)
             states[padCode(pad, input)] |= 0x80;
     };
-    const Sint16 stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
-    mark(PadInput::Up, SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) ||
-                           stickY < -stickDeadZone);
-    mark(PadInput::Down, SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN) ||
-                             stickY > stickDeadZone);
+    const auto button = [&](SDL_GameControllerButton which) {
+        return sdl.GameControllerGetButton(controller, which) != 0;
+    };
+    const Sint16 stickY = sdl.GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+    mark(PadInput::Up, button(SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -stickDeadZone);
+    mark(PadInput::Down, button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stickY > stickDeadZone);
     for (const ButtonInput& face : faceButtons)
-        mark(face.input, SDL_GameControllerGetButton(controller, face.button) != 0);
+        mark(face.input, button(face.button));
 }
 
 } // namespace
 
 SdlPads::SdlPads() {
     pads_.fill(noPad);
-    // The game handles its own signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // SDL's HIDAPI drivers would open the pads' raw HID nodes and, to set a light or rumble,
-    // start a thread; the kernel's input devices serve every pad the game needs.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!available_)
-        return;
-    // Pads are polled, so their events would only pile up in a queue nobody reads.
-    SDL_GameControllerEventState(SDL_IGNORE);
-    SDL_JoystickEventState(SDL_IGNORE);
 }
 
 SdlPads::~SdlPads() {
-    if (!available_)
+    if (opening_ != Opening::Open)
         return;
     for (std::int32_t instance : pads_)
         if (instance != noPad)
-            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+            sdl_->GameControllerClose(sdl_->GameControllerFromInstanceID(instance));
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlPads::available() {
+    if (opening_ == Opening::NotTried) {
+        sdl_ = sdlApi();
+        const bool open = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        opening_ = open ? Opening::Open : Opening::Failed;
+        if (open) {
+            // Pads are polled, so their events would only pile up in a queue nobody reads.
+            sdl_->GameControllerEventState(SDL_IGNORE);
+            sdl_->JoystickEventState(SDL_IGNORE);
+        }
+    }
+    return opening_ == Opening::Open;
 }
 
 void SdlPads::addPadStates(std::span<std::uint8_t, 256> states) {
-    if (!available_)
+    if (!available())
         return;
-    SDL_GameControllerUpdate();
+    sdl_->GameControllerUpdate();
     dropUnplugged();
     takeNewPads();
     for (int pad = 0; pad < padCount; ++pad)
-        if (pads_[static_cast<std::size_t>(pad)] != noPad)
-            markHeld(SDL_GameControllerFromInstanceID(pads_[static_cast<std::size_t>(pad)]), pad,
-                     states);
+        if (const std::int32_t instance = pads_[static_cast<std::size_t>(pad)]; instance != noPad)
+            markHeld(*sdl_, sdl_->GameControllerFromInstanceID(instance), pad, states);
 }
 
 // An unplugged pad's number is free from this poll on; its inputs are no longer marked.
@@ -80,9 +85,9 @@ void SdlPads::dropUnplugged() {
     for (std::int32_t& instance : pads_) {
         if (instance == noPad)
             continue;
-        SDL_GameController* controller = SDL_GameControllerFromInstanceID(instance);
-        if (!SDL_GameControllerGetAttached(controller)) {
-            SDL_GameControllerClose(controller);
+        SDL_GameController* controller = sdl_->GameControllerFromInstanceID(instance);
+        if (!sdl_->GameControllerGetAttached(controller)) {
+            sdl_->GameControllerClose(controller);
             instance = noPad;
         }
     }
@@ -91,21 +96,21 @@ void SdlPads::dropUnplugged() {
 // Each game controller plugged in takes the lowest free number, in SDL's order of devices; the
 // others wait for a number to come free.
 void SdlPads::takeNewPads() {
-    const int devices = SDL_NumJoysticks();
+    const int devices = sdl_->NumJoysticks();
     for (int device = 0; device < devices; ++device) {
-        const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(device);
+        const SDL_JoystickID instance = sdl_->JoystickGetDeviceInstanceID(device);
         const auto freeNumber = std::find(pads_.begin(), pads_.end(), noPad);
         if (instance < 0 || freeNumber == pads_.end() || known(instance))
             continue;
-        if (SDL_IsGameController(device) && SDL_GameControllerOpen(device) != nullptr)
+        if (sdl_->IsGameController(device) && sdl_->GameControllerOpen(device) != nullptr)
             *freeNumber = instance;
         else
             passedOver_.push_back(instance);
     }
     // Forget the passed-over joysticks that have gone: their ids are never used again.
-    std::erase_if(passedOver_, [devices](std::int32_t instance) {
+    std::erase_if(passedOver_, [this, devices](std::int32_t instance) {
         for (int device = 0; device < devices; ++device)
-            if (SDL_JoystickGetDeviceInstanceID(device) == instance)
+            if (sdl_->JoystickGetDeviceInstanceID(device) == instance)
                 return false;
         return true;
     });

@@ -1,5 +1,6 @@
-// The gamepads, read through SDL's game-controller API at each keyboard poll. Without SDL's
-// joystick support no pad is ever seen and the keyboard works as before.
+// The gamepads, read through SDL's game-controller API at each keyboard poll. SDL is loaded and
+// opened at the first poll; without it, or without its joystick support, no pad is ever seen and
+// the keyboard works as before.
 #pragma once
 
 #include "PadCodes.h"
@@ -9,17 +10,18 @@
 #include <cstdint>
 #include <vector>
 
+struct SdlApi;
+
 class SdlPads : public PadStateSource {
 public:
-    // Opens SDL's game-controller subsystem on this thread: no window, no thread of its own, no
-    // signal handlers.
     SdlPads();
     ~SdlPads() override;
     SdlPads(const SdlPads&) = delete;
     SdlPads& operator=(const SdlPads&) = delete;
 
-    // Whether SDL's joystick support could be opened.
-    bool available() const { return available_; }
+    // Opens SDL's game-controller subsystem on this thread unless tried before (no window, no
+    // thread of its own, no signal handlers); whether it could be.
+    bool available();
     // Updates SDL's view of the pads, lets go of those unplugged, numbers those plugged in, and
     // marks what each numbered pad holds.
     void addPadStates(std::span<std::uint8_t, 256> states) override;
@@ -29,7 +31,9 @@ private:
     void takeNewPads();
     bool known(std::int32_t instance) const;
 
-    bool available_ = false;
+    enum class Opening { NotTried, Open, Failed };
+    Opening opening_ = Opening::NotTried;
+    const SdlApi* sdl_ = nullptr;
     // SDL's instance id of the pad with each number, or noPad.
     static constexpr std::int32_t noPad = -1;
     std::array<std::int32_t, padCount> pads_;

@@ -2,7 +2,7 @@
 // its button n to SDL_GameControllerButton n and its axis n to SDL_GameControllerAxis n.
 #include "VirtualPad.h"
 
-#include <SDL.h>
+#include "SdlApi.h"
 
 namespace {
 
@@ -12,24 +12,24 @@ constexpr SDL_GameControllerButton buttonOf[padInputCount] = {
     SDL_CONTROLLER_BUTTON_START,   SDL_CONTROLLER_BUTTON_BACK,
 };
 
-int deviceOf(SDL_JoystickID instance) {
-    for (int device = 0; device < SDL_NumJoysticks(); ++device)
-        if (SDL_JoystickGetDeviceInstanceID(device) == instance)
+int deviceOf(const SdlApi& sdl, SDL_JoystickID instance) {
+    for (int device = 0; device < sdl.NumJoysticks(); ++device)
+        if (sdl.JoystickGetDeviceInstanceID(device) == instance)
             return device;
     return -1;
 }
 
 } // namespace
 
-VirtualPad::VirtualPad() {
-    subsystem_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+VirtualPad::VirtualPad() : sdl_(sdlApi()) {
+    subsystem_ = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     plugIn();
 }
 
 VirtualPad::~VirtualPad() {
     unplug();
     if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        sdl_->QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 void VirtualPad::plugIn() {
@@ -42,24 +42,25 @@ void VirtualPad::plugIn() {
     description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     description.userdata = this;
     description.Update = &VirtualPad::update;
-    const int device = SDL_JoystickAttachVirtualEx(&description);
+    const int device = sdl_->JoystickAttachVirtualEx(&description);
     if (device >= 0)
-        instance_ = SDL_JoystickGetDeviceInstanceID(device);
+        instance_ = sdl_->JoystickGetDeviceInstanceID(device);
 }
 
 void VirtualPad::unplug() {
     if (!plugged())
         return;
-    SDL_JoystickDetachVirtual(deviceOf(instance_));
+    sdl_->JoystickDetachVirtual(deviceOf(*sdl_, instance_));
     instance_ = -1;
 }
 
 void VirtualPad::update(void* pad) {
     const VirtualPad& self = *static_cast<VirtualPad*>(pad);
-    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(self.instance_);
+    const SdlApi& sdl = *self.sdl_;
+    SDL_Joystick* joystick = sdl.JoystickFromInstanceID(self.instance_);
     const auto now = std::chrono::steady_clock::now();
     for (std::size_t input = 0; input < padInputCount; ++input)
-        SDL_JoystickSetVirtualButton(joystick, buttonOf[input],
+        sdl.JoystickSetVirtualButton(joystick, buttonOf[input],
                                      self.held_[input] || now < self.pressedUntil_[input]);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, self.stickY_);
+    sdl.JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, self.stickY_);
 }

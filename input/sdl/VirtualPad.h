@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdint>
 
+struct SdlApi;
+
 class VirtualPad {
 public:
-    // Plugged in; needs SDL's joystick support (see SdlPads).
+    // Plugged in; needs SDL with its joystick support.
     VirtualPad();
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
@@ -41,6 +43,7 @@ private:
     // Called by SDL whenever it updates the pad: hands it the inputs as they are now.
     static void update(void* pad);
 
+    const SdlApi* sdl_;
     bool subsystem_ = false;
     std::int32_t instance_ = -1;
     std::array<bool, padInputCount> held_{};
