@@ -1,6 +1,7 @@
-// What the gamepads add to each keyboard poll: the time of one pad read (SDL's update, its hot-plug
-// check and the marking of held inputs) with none, one and two virtual pads plugged in, each
-// holding a button. Usage: bench_pad_poll [--polls N] (per batch; 5 batches per count of pads).
+// What the gamepads add to the keyboard polls: the first pad read, which loads and opens SDL, and
+// then the time of one pad read (SDL's update, its hot-plug check and the marking of held inputs)
+// with none, one and two virtual pads plugged in, each holding a button.
+// Usage: bench_pad_poll [--polls N] (per batch; 5 batches per count of pads).
 #include "CountOption.h"
 #include "MonotonicClock.h"
 #include "Percentiles.h"
@@ -31,7 +32,11 @@ int main(int argc, char** argv) {
     if (!readCountOptions(argc, argv, {{"--polls", 1, polls}}, "[--polls N]"))
         return 2;
     SdlPads pads;
-    if (!pads.available()) {
+    const long long loadStart = bench_clock::monotonicNs();
+    const bool available = pads.available();
+    std::printf("first pad read, loading and opening SDL: %.2f ms\n",
+                static_cast<double>(bench_clock::monotonicNs() - loadStart) / 1e6);
+    if (!available) {
         std::printf("SDL has no joystick support here: no pad is ever read\n");
         return 1;
     }
