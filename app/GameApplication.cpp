@@ -6,6 +6,8 @@
 #include "GameState.h"
 #include "GameWindows.h"
 #include "KeyboardBackend.h"
+#include "PadInputLibrary.h"
+#include "SdlPads.h"
 #include "cdkeyboard.h"
 
 #include <QApplication>
@@ -20,7 +22,9 @@ namespace {
 int play(const std::function<void(GameParts&)>& hook) {
     GameState state;
     KeyboardBackend backend;
-    cdkeyboard Keyboard(&backend.library());
+    SdlPads pads;
+    PadInputLibrary keyboardAndPads(backend.library(), pads);
+    cdkeyboard Keyboard(&keyboardAndPads);
     GameWindows windows(state, Keyboard);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();

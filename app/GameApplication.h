@@ -1,4 +1,5 @@
-// Start-up: builds the game state, the keyboard and the five windows, and runs the message loop.
+// Start-up: builds the game state, the keyboard with the gamepads and the five windows, and runs
+// the message loop.
 #pragma once
 
 #include <functional>

@@ -7,8 +7,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "table tennis for two players, people or c
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A ball flies between two paddles; each player returns it, and a ball that\n"
     "gets past a paddle gives the opponent a point. Each paddle is driven by two\n"
-    "keys, by the mouse, or by a computer player of three levels, and the ball's\n"
-    "speed follows one of three modes. The interface is in Russian.")
+    "keys or gamepad buttons, by the mouse, or by a computer player of three\n"
+    "levels, and the ball's speed follows one of three modes. The interface is in\n"
+    "Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -17,4 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
 # Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
+# SDL2 reads the gamepads; the game loads it at run time and plays without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
 include(CPack)

@@ -1,8 +1,11 @@
 // Letter keys are named by the Cyrillic letter of the Russian layout; CTRL, SHIFT and ALT stay
-// Latin.
+// Latin. Gamepad inputs are named by pad number and input.
 #include "KeyName.h"
 
+#include "PadCodes.h"
+
 #include <array>
+#include <string>
 #include <utility>
 
 namespace {
@@ -102,11 +105,22 @@ constexpr std::array<std::pair<std::uint8_t, const char*>, 92> fixedNames{{
     {221, "меню СВОЙСТВ"},
 }};
 
+// As with the keys: what a button bears printed on it (the letters of SDL's and most pads'
+// layout), a lower-case Russian word for what bears no text or differs from pad to pad.
+constexpr std::array<const char*, padInputCount> padInputNames{"вверх", "вниз", "A",     "B",
+                                                               "X",     "Y",    "старт", "назад"};
+
 } // namespace
 
 void KeyName(std::uint8_t code, std::string& text) {
     if (code >= 2 && code <= 11) {
         text = std::string(1, static_cast<char>('0' + (code - 1) % 10));
+        return;
+    }
+    if (code >= firstPadCode) {
+        const int index = code - firstPadCode;
+        text = "Пульт " + std::to_string(index / padInputCount + 1) + " " +
+               padInputNames[static_cast<std::size_t>(index % padInputCount)];
         return;
     }
     for (const auto& [fixedCode, name] : fixedNames) {

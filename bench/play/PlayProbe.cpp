@@ -12,7 +12,8 @@
 //                                           held at 10 ms, the shortest period they can have
 // and prints "ready <description>" once the game (or the bare timers) has started; while playing it
 // also prints its paint totals each second (see PaintTally). The game sees no command line:
-// runGame passes Qt the program's name only.
+// runGame passes Qt the program's name only. With MYACHEBOY_BENCH_PADS=1 or 2 in the environment
+// the game plays with that many virtual gamepads plugged in, idle.
 #include "BareTimers.h"
 #include "CountOption.h"
 #include "GameApplication.h"
@@ -20,9 +21,11 @@
 #include "PaintTally.h"
 #include "PlaySetup.h"
 #include "TimerPhases.h"
+#include "VirtualPad.h"
 
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -73,7 +76,13 @@ void startPlaying(TForm1& form, const Mode& mode) {
 }
 
 int runGameProbe(const char* program, const Mode& mode) {
-    return runGame(program, [mode](GameParts& parts) {
+    std::vector<std::unique_ptr<VirtualPad>> pads;
+    return runGame(program, [mode, &pads](GameParts& parts) {
+        int padsWanted = 0;
+        if (const char* wanted = std::getenv("MYACHEBOY_BENCH_PADS"))
+            readCount(wanted, 0, padsWanted);
+        for (int i = 0; i < std::min(padsWanted, padCount); ++i)
+            pads.push_back(std::make_unique<VirtualPad>());
         play_setup::presetComputerPlayers(parts.state);
         if (mode.timers || mode.fastest)
             play_setup::holdMotionIntervals(parts.state);

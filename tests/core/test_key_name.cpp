@@ -1,4 +1,4 @@
-// Key names for all 256 scan codes.
+// Key names for all 256 scan codes, the gamepads' sixteen among them.
 #include "KeyName.h"
 
 #include <QTest>
@@ -76,6 +76,9 @@ const std::map<int, QString>& namedKeys() {
         };
         for (const auto& [code, name] : others)
             n[code] = QString::fromUtf8(name);
+        const QStringList padInputs = QString("вверх вниз A B X Y старт назад").split(' ');
+        for (int i = 0; i < 16; ++i)
+            n[240 + i] = QString("Пульт %1 %2").arg(i / 8 + 1).arg(padInputs[i % 8]);
         return n;
     }();
     return names;

@@ -1,5 +1,6 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
-// "waits", "notice", "maximise" and "restore"; anything else is answered with "error".
+// "waits", "notice", "maximise", "restore" and the "pad" commands (see PadCommands); anything else
+// is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -77,6 +78,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return "notice" + numbers({!parts_.windows.Form1.field().notice().isEmpty()});
     if (command == "maximise" || command == "restore")
         return windowLine(command == "maximise");
+    if (words[0] == "pad")
+        return pad_.answer(words);
     return "error unknown command";
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameApplication.h"
+#include "PadCommands.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -28,6 +29,7 @@ private:
 
     GameParts parts_;
     QSocketNotifier notifier_;
+    PadCommands pad_;
     QByteArray pending_;
     // Counts the event loop's waits for events.
     int waits_ = 0;

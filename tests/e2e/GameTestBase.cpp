@@ -69,6 +69,11 @@ QString GameTestBase::paddleTops() {
     return game_->paddleTops();
 }
 
+bool GameTestBase::keyCaptureRunning() {
+    const auto capture = game_->capture();
+    return capture && capture->windowShown && !capture->waitingToStart;
+}
+
 bool GameTestBase::waitForBallToTravel(int distance) {
     const auto start = game_->state();
     if (!start)

@@ -34,6 +34,8 @@ protected:
     QString waitForLayout(const SpriteLayout& layout);
     // A window of the game that appeared besides the main window, once it is mapped.
     std::optional<WindowId> waitForOtherGameWindow();
+    // The key binding window is shown and its capture has begun.
+    bool keyCaptureRunning();
     // Waits until `window` is no longer mapped; false if it still is at the deadline.
     bool waitForWindowToGo(WindowId window);
     // Empty if the window's frame stands at `design`'s top-left corner and its client area has

@@ -145,6 +145,23 @@ std::optional<bool> HookedGame::noticeShown() {
     return (*v)[0] != 0;
 }
 
+std::optional<bool> HookedGame::plugPad() {
+    const auto v = ask("pad plug", "pad plugged", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0] != 0;
+}
+
+bool HookedGame::pressPad(const QByteArray& input, int milliseconds) {
+    const QByteArray length = QByteArray::number(milliseconds);
+    const auto v = ask("pad press " + input + ' ' + length, "pad pressed", 1);
+    return v && (*v)[0] == milliseconds;
+}
+
+bool HookedGame::releasePad(const QByteArray& input) {
+    return ask("pad release " + input, "pad released", 0).has_value();
+}
+
 std::optional<bool> HookedGame::setMaximised(bool maximised) {
     const auto v = ask(maximised ? "maximise" : "restore", "window", 1);
     if (!v)

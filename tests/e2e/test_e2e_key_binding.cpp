@@ -69,10 +69,6 @@ private slots:
     void fourNewKeys();
 
 private:
-    bool capturing() {
-        const auto capture = game().capture();
-        return capture && capture->windowShown && !capture->waitingToStart;
-    }
     // Presses the key once for a quarter of a second, and waits until the capture has stored it.
     bool pressOnce(const NewKey& key);
     // The contrast of the prompt's text against the memo's background on the screen, once the
@@ -87,7 +83,7 @@ void KeyBindingTest::fourNewKeys() {
     const auto window = waitForOtherGameWindow();
     QVERIFY2(window, "the key binding window did not appear");
     // A second after opening, the capture begins.
-    QTRY_VERIFY_WITH_TIMEOUT(capturing(), reactionTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
     const double contrast = promptContrast(*window);
     QVERIFY2(contrast >= 3.0,
              qPrintable(QStringLiteral("the prompt's contrast is %1 : 1").arg(contrast)));

@@ -3,17 +3,15 @@
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 #include "HeldKeys.h"
+#include "PaddleLayout.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
 namespace {
 
-// Where New puts things in a window of the default size.
+// Where New puts the ball in a window of the default size.
 constexpr QPoint servePoint(362, 219);
-constexpr int paddleStartTop = 201;
-constexpr int paddleLowestTop = 403;
-constexpr int rightPaddleLeft = 716;
 
 // Enough motion ticks for the control timer to have run a dozen times.
 constexpr int ballTravelWhileHeld = 10;

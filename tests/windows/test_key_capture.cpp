@@ -1,7 +1,10 @@
-// The key capture, driven by the scripted keyboard: a person pressing keys while it waits, closing
-// its window, opening it again, or quitting the game.
+// The key capture, driven by the scripted keyboard and a virtual gamepad: a person pressing keys
+// and pad buttons while it waits, closing its window, opening it again, or quitting the game.
 #include "GameFixture.h"
 #include "KeyboardBackend.h"
+#include "PadInputLibrary.h"
+#include "SdlPads.h"
+#include "VirtualPad.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -87,6 +90,33 @@ private:
 
     QObject& target_;
     std::vector<std::thread> releases_;
+};
+
+// A person's press of a pad's inputs together, as `press` above does with keys.
+std::function<void()> press(VirtualPad& pad, std::vector<PadInput> inputs, int length) {
+    return [&pad, inputs = std::move(inputs), length] {
+        for (PadInput input : inputs)
+            pad.press(input, std::chrono::milliseconds(length));
+    };
+}
+
+std::function<void()> both(std::function<void()> first, std::function<void()> second) {
+    return [first = std::move(first), second = std::move(second)] {
+        first();
+        second();
+    };
+}
+
+// The game's windows as start-up makes them, over the scripted keyboard with SDL's pads on top,
+// one of them a virtual pad plugged in.
+struct PadFixture {
+    SdlPads pads;
+    FakeDirectInput input;
+    PadInputLibrary library{input, pads};
+    cdkeyboard keyboard{&library};
+    GameState state;
+    GameWindows windows{state, keyboard};
+    VirtualPad pad;
 };
 
 std::vector<int> bindings(const GameState& s) {
@@ -253,6 +283,28 @@ private slots:
         windows.Form3.Timer1Timer();
         QCOMPARE(bindings(state), (std::vector<int>{30, 44, 200, 208}));
         QCOMPARE(memoLines(windows.Form3), (QStringList{"Игрок 1:", "ВВерх"}));
+    }
+
+    // A pad's inputs are taken as keys are, each press of a person's length once; held with a key,
+    // the pad's input has the higher code and wins. The control-state window then names them.
+    void padInputsAreTaken() {
+        PadFixture f;
+        if (!f.pad.plugged())
+            QSKIP("SDL has no joystick support here");
+        TForm3& form = f.windows.Form3;
+        f.windows.Form1.N7Click();
+        Player player(form,
+                      {{2, press(f.pad, {PadInput::Up}, 200)},
+                       {3, both(press(f.pad, {PadInput::Down}, 250), press(f.input, {208}))},
+                       {5, press(f.input, {200}, 150)},
+                       {6, both(press(f.input, {30}, 200), press(f.pad, {PadInput::Start}, 200))}});
+        form.Timer1Timer();
+        QVERIFY(player.done());
+        QCOMPARE(bindings(f.state), (std::vector<int>{240, 241, 200, 246}));
+        f.windows.Form1.N11Click();
+        QCOMPARE(f.windows.Form5.M->toPlainText().split(u'\n'),
+                 (QStringList{"1 игрок:", "Вверх>>Пульт 1 вверх", "Вниз>>Пульт 1 вниз",
+                              "2 игрок:", "Вверх>>Вверх", "Вниз>>Пульт 1 старт"}));
     }
 
     void captureStartsASecondAfterOpening() {

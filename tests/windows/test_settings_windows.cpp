@@ -311,6 +311,9 @@ private slots:
         QTest::newRow("unnamed key")
             << false << false << false << false << 184
             << keys1 + QStringList{"2 игрок:", "Вверх>>?????", "Вниз>>Вниз"};
+        QTest::newRow("pad input")
+            << false << false << false << false << 248
+            << keys1 + QStringList{"2 игрок:", "Вверх>>Пульт 2 вверх", "Вниз>>Вниз"};
     }
     void controlStateLines() {
         QFETCH(bool, ai1);

@@ -1,0 +1,109 @@
+// Two players without sharing a keyboard: a gamepad plugged into the running game is bound in the
+// key binding window by pressing its d-pad up and down as a person does, the other player keeping
+// the arrow keys, and then moves the left paddle on the screen, whatever window has the focus.
+#include "ChildProcess.h"
+#include "GameTestBase.h"
+#include "PaddleLayout.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+// How long a person holds a button or key, and waits before the next.
+constexpr int pressMs = 250;
+const QString pressSeconds = QStringLiteral("0.25");
+constexpr int betweenPressesMs = 150;
+// Long enough to drive a paddle across the field on a slow machine; let go once it is there.
+constexpr int holdMs = 20000;
+
+} // namespace
+
+class PadsTest : public GameTestBase {
+    Q_OBJECT
+
+private slots:
+    void padBoundThenPlayed();
+
+private:
+    // The four bindings as "up, down; up, down", or why there is no answer.
+    QString bindings();
+    // Waits until the capture has taken the fourth binding or the deadline passes.
+    bool waitForBindings(const QString& expected);
+};
+
+void PadsTest::padBoundThenPlayed() {
+    const auto plugged = game().plugPad();
+    QVERIFY2(plugged, qPrintable(game().error()));
+    if (!*plugged)
+        QSKIP("SDL cannot make a virtual pad here");
+
+    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
+    const auto window = waitForOtherGameWindow();
+    QVERIFY2(window, "the key binding window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
+
+    // Player 1 takes the pad's d-pad; player 2 the arrow keys, as before.
+    QVERIFY2(game().pressPad("up", pressMs), qPrintable(game().error()));
+    QVERIFY2(waitForBindings(QStringLiteral("240, 44; 200, 208")), qPrintable(bindings()));
+    QTest::qWait(pressMs + betweenPressesMs);
+    QVERIFY2(game().pressPad("down", pressMs), qPrintable(game().error()));
+    QVERIFY2(waitForBindings(QStringLiteral("240, 241; 200, 208")), qPrintable(bindings()));
+    for (const QString& key : {QStringLiteral("Up"), QStringLiteral("Down")}) {
+        QTest::qWait(pressMs + betweenPressesMs);
+        QVERIFY2(x().xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), pressSeconds,
+                              QStringLiteral("keyup"), key}),
+                 qPrintable(xError()));
+    }
+    QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
+    QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));
+
+    // Another program's window has the focus while the pad plays.
+    QVERIFY2(startNewGame(), "the game did not start");
+    QProcess otherProgram;
+    const auto stopOther = qScopeGuard([&] { stopProcess(otherProgram); });
+    const auto other = startOtherProgram(otherProgram);
+    QVERIFY2(other && focusWindow(*other), "another program's window did not take the focus");
+    QVERIFY2(game().pressPad("down", holdMs), qPrintable(game().error()));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),
+        paddleTimeoutMs);
+    QVERIFY2(game().releasePad("down"), qPrintable(game().error()));
+    // Paused, the sprites stay where the screenshot is to find them.
+    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
+    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
+                             reactionTimeoutMs);
+    const auto state = game().state();
+    QVERIFY2(state, qPrintable(game().error()));
+    QCOMPARE(waitForLayout({QPoint(state->BallX, state->BallY), QPoint(0, paddleLowestTop),
+                            QPoint(rightPaddleLeft, paddleStartTop)}),
+             QString());
+
+    // Back in play, the pad's up takes the paddle to the top.
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
+    QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
+    QVERIFY2(game().pressPad("up", holdMs), qPrintable(game().error()));
+    QTRY_COMPARE_WITH_TIMEOUT(paddleTops(), QStringLiteral("left 0, right %1").arg(paddleStartTop),
+                              paddleTimeoutMs);
+    QVERIFY2(game().releasePad("up"), qPrintable(game().error()));
+}
+
+QString PadsTest::bindings() {
+    const auto s = game().settings();
+    if (!s)
+        return game().error();
+    return QStringLiteral("%1, %2; %3, %4")
+        .arg(s->Key1Up)
+        .arg(s->Key1Down)
+        .arg(s->Key2Up)
+        .arg(s->Key2Down);
+}
+
+bool PadsTest::waitForBindings(const QString& expected) {
+    return QTest::qWaitFor([&] { return bindings() == expected; }, reactionTimeoutMs);
+}
+
+QTEST_GUILESS_MAIN(PadsTest)
+#include "test_e2e_pads.moc"
