@@ -35,6 +35,8 @@ constexpr Measure measures[] = {
     {"CPU by schedstat", "% of one core", &PlayCpuFigures::scheduledPercent},
     {"Xvfb CPU meanwhile", "% of one core", &PlayCpuFigures::serverPercent},
     {"with Xvfb", "% of one core", &PlayCpuFigures::totalPercent},
+    {"threads put on a CPU", "per s", &PlayCpuFigures::runsPerSecond},
+    {"Xvfb put on a CPU", "per s", &PlayCpuFigures::serverRunsPerSecond},
     {"paint events", "per s", &PlayCpuFigures::paintsPerSecond},
     {"pixels repainted", "per s", &PlayCpuFigures::pixelsPerSecond},
 };
@@ -72,6 +74,8 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
     figures.scheduledPercent.push_back(span.scheduledPercent);
     figures.serverPercent.push_back(span.serverPercent);
     figures.totalPercent.push_back(span.processPercent + span.serverPercent);
+    figures.runsPerSecond.push_back(span.processRunsPerSecond);
+    figures.serverRunsPerSecond.push_back(span.serverRunsPerSecond);
     probe.stop();
 }
 

@@ -16,8 +16,10 @@ struct PlayCpuFigures {
     std::vector<double> scheduledPercent; // the same from schedstat
     std::vector<double> serverPercent;    // Xvfb over the same span
     std::vector<double> totalPercent;     // program + Xvfb
-    std::vector<double> paintsPerSecond;  // paint events of the program's widgets
-    std::vector<double> pixelsPerSecond;  // pixels those events asked to repaint
+    std::vector<double> runsPerSecond;    // times its threads were put on a CPU
+    std::vector<double> serverRunsPerSecond;
+    std::vector<double> paintsPerSecond; // paint events of the program's widgets
+    std::vector<double> pixelsPerSecond; // pixels those events asked to repaint
 };
 
 // Starts the probe, waits until it has played `settleSeconds`, measures `seconds`, stops it.

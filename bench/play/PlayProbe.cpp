@@ -16,9 +16,9 @@
 // also prints its paint totals each second (see PaintTally). The game sees no command line:
 // runGame passes Qt the program's name only.
 #include "BareTimers.h"
-#include "Options.h"
 #include "GameApplication.h"
 #include "GameWindows.h"
+#include "Options.h"
 #include "PaintTally.h"
 #include "PlaySetup.h"
 #include "TimerPhases.h"
