@@ -2,6 +2,7 @@
 // it reads after presses and releases, across focus changes, while another client grabs the
 // keyboard, and on the first poll after a pause in which nothing was dispatched.
 #include "ChildProcess.h"
+#include "OtherWindow.h"
 #include "SnapshotInput.h"
 #include "X11RawKeySource.h"
 #include "XClient.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int reactionTimeoutMs = 1000;
-constexpr int windowTimeoutMs = 10000;
 // Longer than the game's control ticks: the first poll after it waits for a fresh key map.
 constexpr std::chrono::milliseconds pauseLength{400};
 
@@ -43,8 +43,6 @@ private slots:
 private:
     bool held(int scanCode);
     bool xdotool(const QStringList& arguments) { return x_->xdotool(arguments); }
-    // A window of another program, mapped; nothing if it did not appear.
-    std::optional<WindowId> startOtherWindow(QProcess& process, const QString& name);
 
     XServer xserver_;
     std::unique_ptr<XClient> x_;
@@ -83,25 +81,6 @@ bool RawKeysTest::held(int scanCode) {
     return keyboard_->Keys[static_cast<std::size_t>(scanCode)];
 }
 
-std::optional<WindowId> RawKeysTest::startOtherWindow(QProcess& process, const QString& name) {
-    process.setProcessEnvironment(xserver_.environment());
-    dieWithTestProcess(process);
-    process.start(QStringLiteral("xmessage"),
-                  {QStringLiteral("-name"), name, QStringLiteral("another program")});
-    std::optional<WindowId> window;
-    (void)QTest::qWaitFor(
-        [&] {
-            const auto found = x_->run(QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--classname"), name});
-            if (found && !found->trimmed().isEmpty())
-                window = found->trimmed().split('\n').first().toUInt();
-            return window.has_value();
-        },
-        windowTimeoutMs);
-    return window;
-}
-
 void RawKeysTest::pressAndRelease_data() {
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<int>("scanCode");
@@ -129,8 +108,10 @@ void RawKeysTest::focusChangesChangeNothing() {
         stopProcess(first);
         stopProcess(second);
     });
-    const auto one = startOtherWindow(first, QStringLiteral("raw-keys-one"));
-    const auto two = startOtherWindow(second, QStringLiteral("raw-keys-two"));
+    const auto one =
+        startOtherWindow(*x_, xserver_.environment(), first, QStringLiteral("raw-keys-one"));
+    const auto two =
+        startOtherWindow(*x_, xserver_.environment(), second, QStringLiteral("raw-keys-two"));
     QVERIFY(one && two);
     const auto focus = [&](WindowId window) {
         return xdotool(
