@@ -32,7 +32,7 @@ measure() {
         "$directory/bench_play_probe" "$mode" "$size" computers >"$out.out" 2>"$out.log" &
     probe=$!
     # A program under callgrind takes a good many seconds to start.
-    wait_for_line '^ready ' "$out.out" 120
+    wait_for_line '^ready ' "$out.out" 300
     sleep "$settle"
     callgrind_control -i on "$probe" >/dev/null 2>&1
     callgrind_control -i on "$xvfb" >/dev/null 2>&1
