@@ -4,10 +4,16 @@
 
 #include "ChildLog.h"
 #include "PrivateXServer.h"
-#include "RunContext.h"
 
 #include <functional>
 #include <string>
+
+// Where the drivers run their probes: the display, its server, and the log for stderr.
+struct RunContext {
+    std::string display;
+    int serverPid;
+    int stderrFd;
+};
 
 class BenchSession {
 public:

@@ -7,7 +7,6 @@
 #include "Options.h"
 #include "Percentiles.h"
 #include "ProbeProcess.h"
-#include "ReadyLine.h"
 #include "ReportLines.h"
 
 #include <array>
@@ -28,7 +27,7 @@ struct Reader {
 void measure(Reader& reader, const RunContext& context, int seconds) {
     ProbeProcess probe(programBesideThis("bench_key_reads_probe"),
                        {reader.name, std::to_string(seconds)}, context.display, context.stderrFd);
-    waitForReady(probe);
+    probe.waitForReady();
     const CpuSpan span = measureCpuSpan(probe.pid(), context.serverPid, seconds);
     double count = 0, median = 0, p95 = 0, longest = 0;
     const std::string line = probe.nextLine(5000);

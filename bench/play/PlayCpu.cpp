@@ -7,7 +7,6 @@
 #include "MonotonicClock.h"
 #include "Percentiles.h"
 #include "ProbeProcess.h"
-#include "ReadyLine.h"
 #include "ReportLines.h"
 
 #include <chrono>
@@ -61,7 +60,7 @@ PaintTotals latestPaintTotals(ProbeProcess& probe, PaintTotals latest) {
 void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int settleSeconds,
                     int seconds) {
     ProbeProcess probe(figures.probe, figures.arguments, context.display, context.stderrFd);
-    figures.window = waitForReady(probe);
+    figures.window = probe.waitForReady();
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
     const PaintTotals before = latestPaintTotals(probe, {});
     const CpuSpan span = measureCpuSpan(probe.pid(), context.serverPid, seconds);

@@ -2,7 +2,7 @@
 // X server that shows it.
 #pragma once
 
-#include "RunContext.h"
+#include "BenchSession.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "TimerFidelity.h"
 
 #include "ProbeProcess.h"
-#include "ReadyLine.h"
 #include "ReportLines.h"
 
 #include <algorithm>
@@ -61,7 +60,7 @@ TimerFidelity runTimerFidelity(const RunContext& context, const std::string& pro
     ProbeProcess probe(probePath, {"timers", which, std::to_string(secondsPerInterval)},
                        context.display, context.stderrFd);
     TimerFidelity figures;
-    figures.description = waitForReady(probe);
+    figures.description = probe.waitForReady();
     // Each phase settles for a second before it records.
     const int phaseTimeoutMs = (secondsPerInterval + 1) * 1000 + lineTimeoutMs;
     for (std::string line = probe.nextLine(phaseTimeoutMs); line != "done";

@@ -2,7 +2,7 @@
 // an earlier build's game, where one is given): one run of the probe each, and the table.
 #pragma once
 
-#include "RunContext.h"
+#include "BenchSession.h"
 
 #include <cstddef>
 #include <string>
