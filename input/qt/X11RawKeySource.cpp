@@ -121,6 +121,9 @@ void X11RawKeySource::readPending() {
     takeEvents(true);
     if (tracker_.keymapPending())
         takeKeymapAnswer(false);
+    // A broken connection reads as ready for good: watching it would wake the thread for nothing.
+    if (xcb_connection_has_error(connection_) != 0)
+        notifier_->setEnabled(false);
 }
 
 void X11RawKeySource::takeEvents(bool alsoUnread) {
