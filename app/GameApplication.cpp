@@ -45,6 +45,12 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
         return 1;
     }
 
+    // The field repaints a few small rectangles 50 times a second. Through shared memory each one
+    // would first wait for the X server to finish reading the last (a round trip, and a wake-up
+    // of three threads); sent over the connection they need no wait. Whoever sets the variable
+    // keeps their choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     // The game takes no command line: Qt sees the program's name only.
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};

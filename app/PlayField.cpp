@@ -51,6 +51,12 @@ void PlayField::setSpriteTop(Sprite& sprite, int top) {
 }
 
 void PlayField::repaintMove(const QRect& before, const QRect& after) {
+    // A sprite moves a few pixels a frame: one rectangle covering both places costs a fraction of
+    // two in the repaint bookkeeping, and hardly more pixels.
+    if (before.intersects(after)) {
+        update(before.united(after));
+        return;
+    }
     update(before);
     update(after);
 }

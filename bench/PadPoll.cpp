@@ -2,7 +2,7 @@
 // then the time of one pad read (SDL's update, its hot-plug check and the marking of held inputs)
 // with none, one and two virtual pads plugged in, each holding a button.
 // Usage: bench_pad_poll [--polls N] (per batch; 5 batches per count of pads).
-#include "CountOption.h"
+#include "Options.h"
 #include "MonotonicClock.h"
 #include "Percentiles.h"
 #include "SdlPads.h"
@@ -29,7 +29,7 @@ double nanosecondsPerPoll(SdlPads& pads, int polls) {
 
 int main(int argc, char** argv) {
     int polls = 100000;
-    if (!readCountOptions(argc, argv, {{"--polls", 1, polls}}, "[--polls N]"))
+    if (!readOptions(argc, argv, {{"--polls", 1, polls}}, {}, "[--polls N]"))
         return 2;
     SdlPads pads;
     const long long loadStart = bench_clock::monotonicNs();

@@ -4,8 +4,8 @@
 # benchmarks use. Uses sudo when not run as root.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
-    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    libxcb-xinput-dev libx11-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2)
 build_packages+=(libsdl2-dev)
 package_packages=(dpkg-dev)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils

@@ -1,12 +1,12 @@
-// Judges the game's CPU against two targets: under 2 % of a core while it plays, and the window
-// filling the screen costing at most 1.3 times the start size (only moved sprites repaint).
+// Judges the game's CPU against its targets: no more than the yardstick, which ticks as often and
+// moves as much; at most 2.5 % of a core at the start size; filling the screen at most 1.1 times
+// the start size (only moved sprites repaint).
 #include "PlayCpu.h"
 
 #include "CpuSpan.h"
 #include "MonotonicClock.h"
 #include "Percentiles.h"
 #include "ProbeProcess.h"
-#include "ReadyLine.h"
 #include "ReportLines.h"
 
 #include <chrono>
@@ -17,8 +17,9 @@ namespace {
 
 using percentiles::median;
 
-constexpr double cpuTargetPercent = 2;
-constexpr double sizeRatioTarget = 1.3;
+constexpr double yardstickRatioTarget = 1.0;
+constexpr double cpuTargetPercent = 2.5;
+constexpr double sizeRatioTarget = 1.1;
 // The probe writes its paint totals once a second; a pause this long means none is pending.
 constexpr int paintLineWaitMs = 100;
 
@@ -29,10 +30,12 @@ struct Measure {
 };
 
 constexpr Measure measures[] = {
-    {"game CPU", "% of one core", &PlayCpuFigures::gamePercent},
-    {"game CPU by schedstat", "% of one core", &PlayCpuFigures::scheduledPercent},
+    {"CPU", "% of one core", &PlayCpuFigures::gamePercent},
+    {"CPU by schedstat", "% of one core", &PlayCpuFigures::scheduledPercent},
     {"Xvfb CPU meanwhile", "% of one core", &PlayCpuFigures::serverPercent},
-    {"game + Xvfb", "% of one core", &PlayCpuFigures::totalPercent},
+    {"with Xvfb", "% of one core", &PlayCpuFigures::totalPercent},
+    {"threads put on a CPU", "per s", &PlayCpuFigures::runsPerSecond},
+    {"Xvfb put on a CPU", "per s", &PlayCpuFigures::serverRunsPerSecond},
     {"paint events", "per s", &PlayCpuFigures::paintsPerSecond},
     {"pixels repainted", "per s", &PlayCpuFigures::pixelsPerSecond},
 };
@@ -56,9 +59,8 @@ PaintTotals latestPaintTotals(ProbeProcess& probe, PaintTotals latest) {
 
 void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int settleSeconds,
                     int seconds) {
-    ProbeProcess probe(programBesideThis("bench_play_probe"), {"play", figures.size, figures.speed},
-                       context.display, context.stderrFd);
-    figures.window = waitForReady(probe);
+    ProbeProcess probe(figures.probe, figures.arguments, context.display, context.stderrFd);
+    figures.window = probe.waitForReady();
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
     const PaintTotals before = latestPaintTotals(probe, {});
     const CpuSpan span = measureCpuSpan(probe.pid(), context.serverPid, seconds);
@@ -71,40 +73,42 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
     figures.scheduledPercent.push_back(span.scheduledPercent);
     figures.serverPercent.push_back(span.serverPercent);
     figures.totalPercent.push_back(span.processPercent + span.serverPercent);
+    figures.runsPerSecond.push_back(span.processRunsPerSecond);
+    figures.serverRunsPerSecond.push_back(span.serverRunsPerSecond);
     probe.stop();
 }
 
-void printPlayCpu(const PlayCpuFigures& start, const PlayCpuFigures& maximised,
-                  bool sameTimerRates) {
-    std::printf("ball speed: %s\nstart:     %s\nmaximised: %s\n", start.speed.c_str(),
-                start.window.c_str(), maximised.window.c_str());
+void printPlayCpu(const PlayCpuFigures& start, const PlayCpuFigures& maximised) {
+    std::printf("%s\n  start:     %s\n  maximised: %s\n", start.name.c_str(), start.window.c_str(),
+                maximised.window.c_str());
     report_lines::ratioHeader("maximised", "start");
     for (const Measure& measure : measures) {
         const std::string label = std::string(measure.what) + ", median (" + measure.unit + ")";
         report_lines::ratioRow(label.c_str(), median(maximised.*measure.samples),
                                median(start.*measure.samples));
     }
-    for (const PlayCpuFigures* figures : {&start, &maximised})
-        for (const Measure& measure : measures) {
-            const std::string label = std::string(measure.what) + " samples, " + figures->size +
-                                      " (" + measure.unit + "):";
-            report_lines::samples(label.c_str(), figures->*measure.samples);
-        }
-
-    std::printf("targets (%s):\n", start.speed.c_str());
     for (const PlayCpuFigures* figures : {&start, &maximised}) {
-        const double cpu = median(figures->gamePercent);
-        const std::string what = "game CPU while playing, " + figures->size + " (%)";
-        report_lines::verdict(what.c_str(), cpu, "<", cpuTargetPercent, cpu < cpuTargetPercent);
+        const std::string label = "CPU samples, " + figures->arguments[1] + " (%):";
+        report_lines::samples(label.c_str(), figures->gamePercent);
     }
-    const double ratio = median(maximised.gamePercent) / median(start.gamePercent);
-    if (sameTimerRates)
-        report_lines::verdict("game CPU, maximised / start", ratio, "<=", sizeRatioTarget,
-                              ratio <= sizeRatioTarget);
-    else
-        std::printf("  game CPU, maximised / start: %.2f, not judged: the timers ran at other "
-                    "rates\n",
-                    ratio);
+    std::printf("\n");
+}
+
+void judgePlayCpu(const PlayCpuFigures& gameStart, const PlayCpuFigures& gameMaximised,
+                  const PlayCpuFigures& yardstickStart, const PlayCpuFigures& yardstickMaximised) {
+    std::printf("targets (%s players):\n", gameStart.arguments[2].c_str());
+    const double start = median(gameStart.gamePercent);
+    const double maximised = median(gameMaximised.gamePercent);
+    const double againstStart = start / median(yardstickStart.gamePercent);
+    const double againstMaximised = maximised / median(yardstickMaximised.gamePercent);
+    report_lines::verdict("game / yardstick CPU, start", againstStart, "<=", yardstickRatioTarget,
+                          againstStart <= yardstickRatioTarget);
+    report_lines::verdict("game / yardstick CPU, maximised", againstMaximised,
+                          "<=", yardstickRatioTarget, againstMaximised <= yardstickRatioTarget);
+    report_lines::verdict("game CPU at the start size (%)", start, "<=", cpuTargetPercent,
+                          start <= cpuTargetPercent);
+    report_lines::verdict("game CPU, maximised / start", maximised / start, "<=", sizeRatioTarget,
+                          maximised / start <= sizeRatioTarget);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -1,76 +1,119 @@
-// The game while it plays by itself, under an Xvfb server of its own with a 2560x1440 screen:
-// the tick periods of its timers, then its CPU use at the start size and filling the screen.
-#include "ChildLog.h"
-#include "DriverMain.h"
+// The game while it plays by itself, under an Xvfb server of its own with a 2560x1440 screen: the
+// tick periods of its timers, then its CPU use at the start size and filling the screen, with two
+// hard computer players and with two keyboard players nobody presses keys for, each beside the
+// yardstick, and beside an earlier build of the game where one is given.
+#include "BenchSession.h"
 #include "MachineInfo.h"
+#include "Options.h"
 #include "PlayCpu.h"
-#include "PlayOptions.h"
-#include "PrivateXServer.h"
+#include "ProbeProcess.h"
 #include "TimerFidelity.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
 constexpr const char* screenGeometry = "2560x1440x24";
 
-PlayCpuFigures figuresFor(const char* size, const char* speed) {
+struct PlayOptions {
+    int timerSeconds = 20; // recorded per interval in the timer run
+    int cpuRuns = 3;       // CPU measurements of each program, size and players
+    int cpuSeconds = 30;   // length of each CPU measurement
+    int settleSeconds = 3; // wait after the play has started before a CPU measurement begins
+    std::string before;    // a build directory of an earlier version, measured alongside
+};
+
+PlayCpuFigures figuresFor(const char* name, const std::string& probe, const char* mode,
+                          const char* size, const char* players) {
     PlayCpuFigures figures;
-    figures.size = size;
-    figures.speed = speed;
+    figures.name = name;
+    figures.probe = probe;
+    figures.arguments = {mode, size, players};
     return figures;
 }
 
-// Both sizes at one ball speed, in alternating order so neither always runs right after the other.
-void measureBothSizes(PlayCpuFigures& start, PlayCpuFigures& maximised, const RunContext& context,
-                      const PlayOptions& options) {
-    for (int i = 0; i < options.cpuRuns; ++i) {
-        PlayCpuFigures& first = i % 2 == 0 ? start : maximised;
-        PlayCpuFigures& second = i % 2 == 0 ? maximised : start;
-        measurePlayCpu(first, context, options.settleSeconds, options.cpuSeconds);
-        measurePlayCpu(second, context, options.settleSeconds, options.cpuSeconds);
+// Every program at both sizes, one at a time in rotating order, so none always runs right after
+// another.
+void measureCpu(std::vector<PlayCpuFigures*> programs, const RunContext& context,
+                const PlayOptions& options) {
+    for (int run = 0; run < options.cpuRuns; ++run)
+        for (std::size_t k = 0; k < programs.size(); ++k)
+            measurePlayCpu(*programs[(run + k) % programs.size()], context, options.settleSeconds,
+                           options.cpuSeconds);
+}
+
+void measurePlayers(const char* players, const std::string& probe, const std::string& beforeProbe,
+                    const RunContext& context, const PlayOptions& options) {
+    PlayCpuFigures gameStart = figuresFor("game", probe, "play", "start", players);
+    PlayCpuFigures gameMaximised = figuresFor("game", probe, "play", "maximised", players);
+    PlayCpuFigures yardStart = figuresFor("yardstick", probe, "yardstick", "start", players);
+    PlayCpuFigures yardMaximised =
+        figuresFor("yardstick", probe, "yardstick", "maximised", players);
+    PlayCpuFigures beforeStart = figuresFor("before", beforeProbe, "play", "start", players);
+    PlayCpuFigures beforeMaximised =
+        figuresFor("before", beforeProbe, "play", "maximised", players);
+    std::vector<PlayCpuFigures*> programs{&gameStart, &yardMaximised, &gameMaximised, &yardStart};
+    if (!beforeProbe.empty()) {
+        programs.insert(programs.begin() + 2, &beforeStart);
+        programs.push_back(&beforeMaximised);
     }
+    printLoad((std::string("before the CPU runs, ") + players + " players").c_str());
+    measureCpu(programs, context, options);
+    printLoad((std::string("after the CPU runs, ") + players + " players").c_str());
+    std::printf("\ncpu with %s players: %d run(s) of %d s per program and size, from %d s after "
+                "the play started\n",
+                players, options.cpuRuns, options.cpuSeconds, options.settleSeconds);
+    printPlayCpu(gameStart, gameMaximised);
+    printPlayCpu(yardStart, yardMaximised);
+    if (!beforeProbe.empty())
+        printPlayCpu(beforeStart, beforeMaximised);
+    judgePlayCpu(gameStart, gameMaximised, yardStart, yardMaximised);
 }
 
 void run(const PlayOptions& options) {
-    PrivateXServer server(screenGeometry);
-    const ChildLog log;
-    const RunContext context{server.display(), server.pid(), log.fd()};
-    printMachineLine();
-    std::printf("display: Xvfb %s %s (own server, no window manager)\n", server.display().c_str(),
-                screenGeometry);
-    std::printf("game: both paddles driven by hard computer players\n\n");
-
-    printLoad("before the timer runs");
-    const TimerFidelity game = runTimerFidelity(context, "game", options.timerSeconds);
-    const TimerFidelity bare = runTimerFidelity(context, "bare", options.timerSeconds);
-    const TimerFidelity keymap = runTimerFidelity(context, "keymap", options.timerSeconds);
-    printLoad("after the timer runs");
+    BenchSession session(screenGeometry);
+    const RunContext& context = session.context();
+    const std::string probe = programBesideThis("bench_play_probe");
+    const std::string beforeProbe =
+        options.before.empty()
+            ? std::string()
+            : (std::filesystem::path(options.before) / "bench_play_probe").string();
+    if (!beforeProbe.empty())
+        std::printf("before: %s\n", beforeProbe.c_str());
     std::printf("\n");
-    printTimerFidelity(game, bare, keymap);
 
-    std::printf("\ncpu: %d run(s) of %d s per size and ball speed, from %d s after the game "
-                "started\n",
-                options.cpuRuns, options.cpuSeconds, options.settleSeconds);
-    printLoad("before the CPU runs");
-    PlayCpuFigures fastestStart = figuresFor("start", "fastest");
-    PlayCpuFigures fastestMaximised = figuresFor("maximised", "fastest");
-    PlayCpuFigures randomStart = figuresFor("start", "random");
-    PlayCpuFigures randomMaximised = figuresFor("maximised", "random");
-    measureBothSizes(fastestStart, fastestMaximised, context, options);
-    measureBothSizes(randomStart, randomMaximised, context, options);
-    printLoad("after the CPU runs");
-    std::printf("\n");
+    if (options.timerSeconds > 0) {
+        printLoad("before the timer runs");
+        const TimerFidelity game = runTimerFidelity(context, probe, "game", options.timerSeconds);
+        const TimerFidelity bare = runTimerFidelity(context, probe, "bare", options.timerSeconds);
+        const TimerFidelity before =
+            beforeProbe.empty()
+                ? TimerFidelity{}
+                : runTimerFidelity(context, beforeProbe, "game", options.timerSeconds);
+        printLoad("after the timer runs");
+        std::printf("\n");
+        printTimerFidelity(game, bare, before);
+        std::printf("\n");
+    }
     if (options.cpuRuns == 0)
         return;
-    // T2 and T3 held at 10 ms: the same timer rates at both sizes, so the sizes compare painting.
-    printPlayCpu(fastestStart, fastestMaximised, true);
-    // The default setting draws new intervals at each return; the wide field has fewer returns.
-    printPlayCpu(randomStart, randomMaximised, false);
+    for (const char* players : {"computers", "keys"})
+        measurePlayers(players, probe, beforeProbe, context, options);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runDriver("bench_play", parsePlayOptions(argc, argv), run);
+    PlayOptions options;
+    if (!readOptions(argc, argv,
+                     {{"--timer-seconds", 0, options.timerSeconds},
+                      {"--cpu-runs", 0, options.cpuRuns},
+                      {"--cpu-seconds", 1, options.cpuSeconds},
+                      {"--settle-seconds", 0, options.settleSeconds}},
+                     {{"--before", options.before}},
+                     "[--timer-seconds N] [--cpu-runs N] [--cpu-seconds N] [--settle-seconds N] "
+                     "[--before BUILD/bench]"))
+        return 2;
+    return runDriver("bench_play", [&] { run(options); });
 }

@@ -2,11 +2,11 @@
 #include "PlaySetup.h"
 
 #include "GameState.h"
-#include "PlayField.h"
 #include "TForm1.h"
 #include "TimerRules.h"
 
 #include <QScreen>
+#include <QWidget>
 
 namespace play_setup {
 
@@ -26,19 +26,18 @@ void runMotionAtShortestPeriod(TForm1& form) {
     form.T3.setInterval(timer_rules::minimumPeriodMs);
 }
 
-void fillScreen(TForm1& form) {
-    form.showMaximized();
-    form.setGeometry(form.screen()->geometry());
+void fillScreen(QWidget& window) {
+    window.showMaximized();
+    window.setGeometry(window.screen()->geometry());
 }
 
-std::string describeWindow(TForm1& form) {
-    const QSize field = form.field().size();
-    const QRect window = form.geometry();
-    const QSize screen = form.screen()->geometry().size();
+std::string describeWindow(const QWidget& window, const QWidget& field) {
+    const QRect frame = window.geometry();
+    const QSize screen = window.screen()->geometry().size();
     return "field " + std::to_string(field.width()) + "x" + std::to_string(field.height()) +
-           " window " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
-           " at " + std::to_string(window.x()) + "," + std::to_string(window.y()) + " maximised " +
-           std::to_string(form.isMaximized() ? 1 : 0) + " screen " +
+           " window " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) +
+           " at " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " maximised " +
+           std::to_string(window.isMaximized() ? 1 : 0) + " screen " +
            std::to_string(screen.width()) + "x" + std::to_string(screen.height());
 }
 

@@ -1,12 +1,17 @@
-// Settings and window size for a game that plays by itself, preset through the start-up hook.
+// Settings and window size for a game that plays by itself, preset through the start-up hook, and
+// the same window sizes for the yardstick.
 #pragma once
 
 #include <string>
 
 struct GameState;
+class QWidget;
 class TForm1;
 
 namespace play_setup {
+
+// Lets the window be shown, and resized if asked, before the play starts.
+constexpr int layoutSettleMs = 500;
 
 // Both paddles driven by hard computer players, which return every ball: the rally never ends.
 void presetComputerPlayers(GameState& state);
@@ -21,9 +26,9 @@ void runMotionAtShortestPeriod(TForm1& form);
 
 // Asks for the maximised state and, since no window manager may be there to carry it out, gives
 // the window its screen's whole geometry too.
-void fillScreen(TForm1& form);
+void fillScreen(QWidget& window);
 
 // "field WxH window WxH at X,Y maximised 0|1 screen WxH"
-std::string describeWindow(TForm1& form);
+std::string describeWindow(const QWidget& window, const QWidget& field);
 
 } // namespace play_setup

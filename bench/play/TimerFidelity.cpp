@@ -4,7 +4,6 @@
 #include "TimerFidelity.h"
 
 #include "ProbeProcess.h"
-#include "ReadyLine.h"
 #include "ReportLines.h"
 #include "TimerRules.h"
 
@@ -40,7 +39,6 @@ void readLine(const std::string& line, TimerFidelity& figures) {
     char timer[8] = {};
     PeriodRow period{};
     ThreadRow thread{};
-    RoundTripRow roundTrip{};
     if (std::sscanf(line.c_str(), "period %7s %u %zu %lf %lf %lf %lf %ld", timer, &period.interval,
                     &period.periods, &period.medianMs, &period.p95Ms, &period.minMs, &period.maxMs,
                     &period.offInterval) == 8) {
@@ -50,10 +48,6 @@ void readLine(const std::string& line, TimerFidelity& figures) {
                            &thread.onCpuMsPerSecond, &thread.waitingMsPerSecond,
                            &thread.meanWaitUs) == 4) {
         figures.threads.push_back(thread);
-    } else if (std::sscanf(line.c_str(), "roundtrip %u %zu %lf %lf %lf", &roundTrip.interval,
-                           &roundTrip.reads, &roundTrip.medianUs, &roundTrip.p95Us,
-                           &roundTrip.maxUs) == 5) {
-        figures.roundTrips.push_back(roundTrip);
     } else {
         throw std::runtime_error("unexpected line from the timer probe: \"" + line + "\"");
     }
@@ -61,13 +55,12 @@ void readLine(const std::string& line, TimerFidelity& figures) {
 
 } // namespace
 
-TimerFidelity runTimerFidelity(const RunContext& context, const char* which,
-                               int secondsPerInterval) {
-    ProbeProcess probe(programBesideThis("bench_play_probe"),
-                       {"timers", which, std::to_string(secondsPerInterval)}, context.display,
-                       context.stderrFd);
+TimerFidelity runTimerFidelity(const RunContext& context, const std::string& probePath,
+                               const char* which, int secondsPerInterval) {
+    ProbeProcess probe(probePath, {"timers", which, std::to_string(secondsPerInterval)},
+                       context.display, context.stderrFd);
     TimerFidelity figures;
-    figures.description = waitForReady(probe);
+    figures.description = probe.waitForReady();
     // Each phase settles for a second before it records.
     const int phaseTimeoutMs = (secondsPerInterval + 1) * 1000 + lineTimeoutMs;
     for (std::string line = probe.nextLine(phaseTimeoutMs); line != "done";
@@ -81,12 +74,14 @@ TimerFidelity runTimerFidelity(const RunContext& context, const char* which,
 }
 
 void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
-                        const TimerFidelity& keymap) {
-    std::printf("game:   %s\nbare:   %s\nkeymap: %s\n", game.description.c_str(),
-                bare.description.c_str(), keymap.description.c_str());
+                        const TimerFidelity& before) {
+    const bool withBefore = !before.periods.empty();
+    std::printf("game:   %s\nbare:   %s\n", game.description.c_str(), bare.description.c_str());
+    if (withBefore)
+        std::printf("before: %s\n", before.description.c_str());
     std::printf("tick periods (ms)   %-44s %-17s %-17s %s\n",
                 "----------------- game ------------------", "----- bare ------",
-                "---- keymap -----", "game verdicts");
+                withBefore ? "---- before -----" : "", "game verdicts");
     std::printf("%-5s %8s %8s %7s %8s %8s %8s %8s %4s %8s %8s %8s %8s  %-6s %-6s\n", "timer",
                 "interval", "expected", "periods", "median", "p95", "min", "max", "off", "median",
                 "p95", "median", "p95", "median", "p95");
@@ -95,14 +90,14 @@ void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
     for (std::size_t i = 0; i < game.periods.size(); ++i) {
         const PeriodRow& row = game.periods[i];
         const PeriodRow idle = i < bare.periods.size() ? bare.periods[i] : PeriodRow{};
-        const PeriodRow reading = i < keymap.periods.size() ? keymap.periods[i] : PeriodRow{};
+        const PeriodRow earlier = i < before.periods.size() ? before.periods[i] : PeriodRow{};
         // T4, the presentation, keeps its own interval: shown, not judged.
         const bool judge = row.timer != "T4";
         std::printf("%-5s %8u %8.0f %7zu %8.3f %8.3f %8.3f %8.3f %4ld %8.3f %8.3f %8.3f %8.3f  "
                     "%-6s %-6s\n",
                     row.timer.c_str(), row.interval, expectedPeriodMs(row.interval), row.periods,
                     row.medianMs, row.p95Ms, row.minMs, row.maxMs, row.offInterval, idle.medianMs,
-                    idle.p95Ms, reading.medianMs, reading.p95Ms, judge ? mark(medianMet(row)) : "-",
+                    idle.p95Ms, earlier.medianMs, earlier.p95Ms, judge ? mark(medianMet(row)) : "-",
                     judge ? mark(p95Met(row)) : "-");
         if (judge) {
             judged += 2;
@@ -112,21 +107,16 @@ void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
     std::printf(
         "\nmain thread while recording, ms per s on a CPU / ms per s waiting for one / mean "
         "wait per run (us)\n");
-    std::printf("%8s %-26s %-26s %-26s\n", "interval", "game", "bare", "keymap");
+    std::printf("%8s %-26s %-26s %-26s\n", "interval", "game", "bare", withBefore ? "before" : "");
     for (std::size_t i = 0; i < game.threads.size(); ++i) {
         std::printf("%8u", game.threads[i].interval);
-        for (const TimerFidelity* figures : {&game, &bare, &keymap}) {
+        for (const TimerFidelity* figures : {&game, &bare, &before}) {
             const ThreadRow row = i < figures->threads.size() ? figures->threads[i] : ThreadRow{};
             std::printf(" %7.2f / %7.2f / %6.1f", row.onCpuMsPerSecond, row.waitingMsPerSecond,
                         row.meanWaitUs);
         }
         std::printf("\n");
     }
-    std::printf("\nkeymap yardstick: time T1 waited for each key map read (us)\n");
-    std::printf("%8s %7s %9s %9s %9s\n", "interval", "reads", "median", "p95", "max");
-    for (const RoundTripRow& row : keymap.roundTrips)
-        std::printf("%8u %7zu %9.1f %9.1f %9.1f\n", row.interval, row.reads, row.medianUs,
-                    row.p95Us, row.maxUs);
     std::printf("\ntargets (T1-T3 of the game): median within %g %% and p95 within %g ms of "
                 "max(interval, 10)\n",
                 medianTolerance * 100, p95ToleranceMs);

@@ -1,8 +1,8 @@
-// Tick periods of the game's timers while it plays, beside the same timers with nothing to do and
-// with T1 reading the X key map: one run of the probe each, and the table.
+// Tick periods of the game's timers while it plays, beside the same timers with nothing to do (and
+// an earlier build's game, where one is given): one run of the probe each, and the table.
 #pragma once
 
-#include "RunContext.h"
+#include "BenchSession.h"
 
 #include <cstddef>
 #include <string>
@@ -27,28 +27,18 @@ struct ThreadRow {
     double meanWaitUs;         // per time it ran
 };
 
-// The X key map reads of one recorded span (keymap yardstick only).
-struct RoundTripRow {
-    unsigned interval;
-    std::size_t reads;
-    double medianUs;
-    double p95Us;
-    double maxUs;
-};
-
 struct TimerFidelity {
     std::string description; // what the probe said it runs
     std::vector<PeriodRow> periods;
     std::vector<ThreadRow> threads;
-    std::vector<RoundTripRow> roundTrips;
 };
 
-// Runs the probe's timer mode on `which` ("game", "bare" or "keymap"), `secondsPerInterval`
-// recorded for each interval.
-TimerFidelity runTimerFidelity(const RunContext& context, const char* which,
-                               int secondsPerInterval);
+// Runs the timer mode of the probe at `probePath` on `which` ("game" or "bare"),
+// `secondsPerInterval` recorded for each interval.
+TimerFidelity runTimerFidelity(const RunContext& context, const std::string& probePath,
+                               const char* which, int secondsPerInterval);
 
-// The game's periods beside the yardsticks', each of the game's judged against the targets, and
-// the main threads' schedules.
+// The game's periods beside the bare timers' (and the earlier build's, if `before` has any), each
+// of the game's judged against the targets, and the main threads' schedules.
 void printTimerFidelity(const TimerFidelity& game, const TimerFidelity& bare,
-                        const TimerFidelity& keymap);
+                        const TimerFidelity& before);

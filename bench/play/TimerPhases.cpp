@@ -4,7 +4,7 @@
 // where the last figure counts ticks that came while the timer's interval was not the one held;
 // then one line on the main thread over the recorded span (see ThreadSchedule):
 //   thread <interval> <on CPU ms/s> <run-queue wait ms/s> <mean wait per run us>
-// and whatever the phase report set by the caller prints.
+// nothing else.
 #include "TimerPhases.h"
 
 #include "GameTerms.h"
@@ -73,8 +73,6 @@ void TimerPhases::endPhase(std::size_t index) {
         printSeries(series, series.timer == ownPace_.timer ? ownPace_.timer->interval()
                                                            : heldIntervals[index]);
     printThreadLine(heldIntervals[index], recordedFrom_, recordedTo);
-    if (phaseReport_)
-        phaseReport_(heldIntervals[index]);
     std::fflush(stdout);
     if (index + 1 < heldIntervals.size()) {
         beginPhase(index + 1);

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,6 @@ public:
     // application.
     void start() { beginPhase(0); }
 
-    // Called at the end of each recorded span with its interval, to print lines of its own.
-    void setPhaseReport(std::function<void(std::uint32_t interval)> report) {
-        phaseReport_ = std::move(report);
-    }
-
 private:
     void beginPhase(std::size_t index);
     void endPhase(std::size_t index);
@@ -43,6 +37,5 @@ private:
     TickRecorder* recorder_;
     int settleMs_;
     int recordMs_;
-    std::function<void(std::uint32_t)> phaseReport_;
     ThreadSchedule recordedFrom_; // the main thread at the start of the recorded span
 };

@@ -1,7 +1,7 @@
 // The figures gathered for one program, and the two kinds of run that gather them.
 #pragma once
 
-#include "RunContext.h"
+#include "BenchSession.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 // Formats the benchmark's table: one row per figure, the game and the bare window side by side.
 #include "Report.h"
 
-#include "MachineInfo.h"
 #include "Percentiles.h"
 #include "ReportLines.h"
 
@@ -53,9 +52,7 @@ void cpuLine(const char* heading, const ProgramFigures& program) {
 
 } // namespace
 
-void printMachine(const std::string& display, const Options& options) {
-    printMachineLine();
-    std::printf("display: Xvfb %s 1280x1024x24 (own server, no window manager)\n", display.c_str());
+void printRuns(const StartupOptions& options) {
     std::printf("starts: %d of each, alternating, after one unrecorded start of each\n",
                 options.starts);
     std::printf(

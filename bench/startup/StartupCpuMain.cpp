@@ -1,11 +1,9 @@
 // Start-up time, peak memory and idle CPU of the game beside a bare Qt main window, each run under
 // an Xvfb server this program starts for itself.
-#include "ChildLog.h"
-#include "DriverMain.h"
+#include "BenchSession.h"
 #include "MachineInfo.h"
 #include "Measurements.h"
 #include "Options.h"
-#include "PrivateXServer.h"
 #include "ProbeProcess.h"
 #include "Report.h"
 
@@ -23,7 +21,7 @@ ProgramFigures figuresFor(const char* name, const char* program) {
     return figures;
 }
 
-void run(const Options& options) {
+void run(const StartupOptions& options) {
     ProgramFigures game = figuresFor("game", "bench_game_probe");
     ProgramFigures bare = figuresFor("bare", "bench_bare_window");
     // The bare window woken as often as the game's presentation timer: the floor for idle CPU.
@@ -32,10 +30,9 @@ void run(const Options& options) {
     // The game while the key capture waits for a key that does not come.
     ProgramFigures awaiting = figuresFor("game awaiting a key", "bench_game_probe");
     awaiting.arguments = {"--await-key"};
-    PrivateXServer server("1280x1024x24");
-    const ChildLog log;
-    const RunContext context{server.display(), server.pid(), log.fd()};
-    printMachine(server.display(), options);
+    BenchSession session("1280x1024x24");
+    const RunContext& context = session.context();
+    printRuns(options);
     printLoad("before");
 
     // One start of each first, unrecorded, so both find the file cache equally warm.
@@ -66,5 +63,13 @@ void run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return runDriver("bench_startup_cpu", parseOptions(argc, argv), run);
+    StartupOptions options;
+    if (!readOptions(argc, argv,
+                     {{"--starts", 1, options.starts},
+                      {"--idle-runs", 0, options.idleRuns},
+                      {"--idle-seconds", 1, options.idleSeconds},
+                      {"--settle-seconds", 0, options.settleSeconds}},
+                     {}, "[--starts N] [--idle-runs N] [--idle-seconds N] [--settle-seconds N]"))
+        return 2;
+    return runDriver("bench_startup_cpu", [&] { run(options); });
 }

@@ -1,20 +1,24 @@
-// In a Wayland session a game on the xcb platform talks to XWayland, whose key map changes only
-// while one of its X windows has the focus. It stays the source there all the same: each read is
-// current, with no dispatching, and it sees keys while any X program is in front, where the
+// In a Wayland session a game on the xcb platform talks to XWayland, whose key states (raw events
+// and key map alike) change only while one of its X windows has the focus. They stay the source
+// there all the same: each read is current, with no dispatching, and it sees keys while any X program is in front, where the
 // windows' key events see them only while the game is. But it is not the whole keyboard, so the
 // player is told, as where only the game's own windows see keys.
 #include "KeyboardBackend.h"
 
 #include "KeyEventSource.h"
 #include "X11KeymapSource.h"
+#include "X11RawKeySource.h"
 
 #include <QProcessEnvironment>
 
 namespace {
 
 std::unique_ptr<KeyStateSource> makeSource() {
-    if (xcb_connection_t* connection = X11KeymapSource::applicationConnection())
+    if (xcb_connection_t* connection = X11KeymapSource::applicationConnection()) {
+        if (auto rawKeys = X11RawKeySource::open())
+            return rawKeys;
         return std::make_unique<X11KeymapSource>(connection);
+    }
     return std::make_unique<KeyEventSource>();
 }
 
@@ -22,7 +26,7 @@ std::unique_ptr<KeyStateSource> makeSource() {
 
 KeyboardBackend::KeyboardBackend()
     : source_(makeSource()),
-      systemWide_(dynamic_cast<X11KeymapSource*>(source_.get()) != nullptr &&
+      systemWide_(dynamic_cast<KeyEventSource*>(source_.get()) == nullptr &&
                   !isWaylandSession(QProcessEnvironment::systemEnvironment())),
       library_(*source_) {}
 

@@ -1,5 +1,6 @@
-// Chooses where the keyboard record's states come from: the X11 key map where the application has
-// an X connection, otherwise the key events of the game's own windows.
+// Chooses where the keyboard record's states come from: where the application has an X connection,
+// the raw key events of XInput 2, or the X11 key map where the server lacks them; otherwise the key
+// events of the game's own windows.
 #pragma once
 
 #include "KeyStateSource.h"

@@ -1,10 +1,12 @@
 // One xcb_query_keymap round trip per read: a 256-bit map by X key code, turned into scan codes.
 #include "X11KeymapSource.h"
 
-#include "ScanCodes.h"
+#include "KeymapBits.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <xcb/xcb.h>
 
 xcb_connection_t* X11KeymapSource::applicationConnection() {
@@ -21,13 +23,9 @@ bool X11KeymapSource::readKeyStates(KeyStates& states) {
     std::free(error);
     if (reply == nullptr)
         return false;
-    states.fill(0);
-    for (std::uint32_t keycode = 0; keycode < 256; ++keycode) {
-        if ((reply->keys[keycode / 8] & (1U << (keycode % 8))) == 0)
-            continue;
-        if (const auto scanCode = scanCodeOfXkbKeycode(keycode))
-            states[*scanCode] = 0x80;
-    }
+    KeymapBits keymap;
+    std::copy(std::begin(reply->keys), std::end(reply->keys), keymap.begin());
     std::free(reply);
+    keyStatesOfKeymap(keymap, states);
     return true;
 }

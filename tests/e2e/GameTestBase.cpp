@@ -1,7 +1,7 @@
 // Waits are polls with a deadline: a game that starts slowly makes a test slower, not flaky.
 #include "GameTestBase.h"
 
-#include "ChildProcess.h"
+#include "OtherWindow.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -153,22 +153,5 @@ QString GameTestBase::placementMismatch(WindowId window, const QRect& design) {
 }
 
 std::optional<WindowId> GameTestBase::startOtherProgram(QProcess& process) {
-    process.setProcessEnvironment(xserver_.environment());
-    dieWithTestProcess(process);
-    process.start(QStringLiteral("xmessage"),
-                  {QStringLiteral("-name"), otherProgramName, QStringLiteral("-geometry"),
-                   QStringLiteral("+0+0"), QStringLiteral("another program")});
-    std::optional<WindowId> window;
-    // A window that never comes leaves the answer empty.
-    (void)QTest::qWaitFor(
-        [&] {
-            const auto found = x_->run(QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--classname"), otherProgramName});
-            if (found && !found->trimmed().isEmpty())
-                window = found->trimmed().split('\n').first().toUInt();
-            return window.has_value();
-        },
-        windowTimeoutMs);
-    return window;
+    return startOtherWindow(*x_, xserver_.environment(), process, otherProgramName);
 }

@@ -21,6 +21,10 @@ public:
     // The next line the program writes to stdout; empty if it ends or stays silent for
     // `timeoutMs`.
     std::string nextLine(int timeoutMs);
+    // Waits for the line "ready <what it runs>" that the play probes write once started, and
+    // returns what follows "ready "; throws std::runtime_error if another line comes, or none
+    // within 30 s (start-up under a busy machine can take seconds).
+    std::string waitForReady();
 
     pid_t pid() const { return pid_; }
 

@@ -1,5 +1,5 @@
 // Parses decimal counts, refusing trailing characters and values below a minimum.
-#include "CountOption.h"
+#include "Options.h"
 
 #include <charconv>
 #include <cstdio>
@@ -14,15 +14,20 @@ bool readCount(const char* text, int minimum, int& into) {
     return true;
 }
 
-bool readCountOptions(int argc, char** argv, std::initializer_list<CountOption> options,
-                      const char* usage) {
+bool readOptions(int argc, char** argv, std::initializer_list<CountOption> counts,
+                 std::initializer_list<PathOption> paths, const char* usage) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name(argv[i]);
         const char* value = i + 1 < argc ? argv[++i] : "";
         bool ok = false;
-        for (const CountOption& option : options)
+        for (const CountOption& option : counts)
             if (option.name == name)
                 ok = readCount(value, option.minimum, option.into);
+        for (const PathOption& option : paths)
+            if (option.name == name && *value != '\0') {
+                option.into = value;
+                ok = true;
+            }
         if (!ok) {
             std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
             return false;

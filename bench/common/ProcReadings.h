@@ -11,8 +11,12 @@ long peakResidentKiB(pid_t pid);
 // utime + stime from /proc/<pid>/stat (all threads), in seconds; -1 if it cannot be read.
 double cpuSeconds(pid_t pid);
 
-// Time on CPU of all threads from /proc/<pid>/task/*/schedstat, in seconds: the scheduler's own
-// nanosecond count, finer than the clock ticks of utime and stime.
-double scheduledSeconds(pid_t pid);
+struct Schedule {
+    double onCpuSeconds = 0; // the scheduler's own nanosecond count, finer than utime and stime
+    long long runs = 0;      // times a thread was put on a CPU: wake-ups, and resumptions
+};
+
+// What /proc/<pid>/task/*/schedstat says, summed over all threads.
+Schedule schedule(pid_t pid);
 
 } // namespace proc_readings

@@ -52,6 +52,14 @@ std::string ProbeProcess::nextLine(int timeoutMs) {
     return readLine(stdoutFd_, timeoutMs);
 }
 
+std::string ProbeProcess::waitForReady() {
+    constexpr std::string_view prefix = "ready ";
+    const std::string line = nextLine(30'000);
+    if (!line.starts_with(prefix))
+        throw std::runtime_error("the probe did not start (it said \"" + line + "\")");
+    return line.substr(prefix.size());
+}
+
 long long ProbeProcess::waitForFirstPaint(int timeoutMs) {
     const std::string line = nextLine(timeoutMs);
     long long paintNs = 0;

@@ -38,17 +38,23 @@ double cpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double scheduledSeconds(pid_t pid) {
-    long long totalNs = 0;
+Schedule schedule(pid_t pid) {
+    long long onCpuNs = 0;
+    Schedule total;
     std::error_code error;
     for (const auto& task :
          std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
         std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpuNs = 0;
-        if (schedstat >> onCpuNs)
-            totalNs += onCpuNs;
+        long long taskNs = 0;
+        long long waitingNs = 0;
+        long long runs = 0;
+        if (schedstat >> taskNs >> waitingNs >> runs) {
+            onCpuNs += taskNs;
+            total.runs += runs;
+        }
     }
-    return static_cast<double>(totalNs) / 1e9;
+    total.onCpuSeconds = static_cast<double>(onCpuNs) / 1e9;
+    return total;
 }
 
 } // namespace proc_readings

@@ -11,6 +11,6 @@ public:
     int fd() const { return fd_; }
 
 private:
-    char path_[32] = "/tmp/bench_startup_cpu.XXXXXX";
+    char path_[32] = "/tmp/bench_probe_log.XXXXXX";
     int fd_;
 };

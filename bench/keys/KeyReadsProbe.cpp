@@ -1,0 +1,89 @@
+// The game's timers in an application with no window, T1 polling the keyboard record as the
+// game's control tick does, through one of the ways to read the X keyboard:
+//   bench_key_reads_probe none|keymap|own-keymap|raw <seconds>
+// none reads nothing; keymap asks for the key map on Qt's own connection (a round trip each read);
+// own-keymap does the same on a connection of its own; raw keeps the states from XInput 2 raw key
+// events. It prints "ready <reader>", then after <seconds> of polling
+//   polls <count> <median us> <p95 us> <max us>
+// and runs on until it is stopped.
+#include "MonotonicClock.h"
+#include "Options.h"
+#include "Percentiles.h"
+#include "SnapshotInput.h"
+#include "WindowTimer.h"
+#include "X11KeymapSource.h"
+#include "X11RawKeySource.h"
+#include "cdkeyboard.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+std::unique_ptr<KeyStateSource> makeReader(std::string_view name, xcb_connection_t*& own) {
+    if (name == "keymap")
+        return std::make_unique<X11KeymapSource>(X11KeymapSource::applicationConnection());
+    if (name == "own-keymap") {
+        own = xcb_connect(nullptr, nullptr);
+        return std::make_unique<X11KeymapSource>(own);
+    }
+    if (name == "raw")
+        return X11RawKeySource::open();
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view name = argc == 3 ? argv[1] : "";
+    int seconds = 0;
+    if (argc != 3 || !readCount(argv[2], 1, seconds) ||
+        (name != "none" && name != "keymap" && name != "own-keymap" && name != "raw")) {
+        std::fprintf(stderr, "usage: %s none|keymap|own-keymap|raw <seconds>\n", argv[0]);
+        return 2;
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    xcb_connection_t* own = nullptr;
+    const std::unique_ptr<KeyStateSource> reader = makeReader(name, own);
+    if (name != "none" && !reader) {
+        std::fprintf(stderr, "%s: no such reader on this display\n", argv[0]);
+        return 1;
+    }
+    std::unique_ptr<SnapshotInputLibrary> library;
+    if (reader)
+        library = std::make_unique<SnapshotInputLibrary>(*reader);
+    cdkeyboard keyboard(library.get());
+    KeyboardInit(keyboard);
+
+    std::vector<double> pollUs;
+    bool recording = true;
+    const auto idle = [] {};
+    WindowTimer t1(1, true, [&] {
+        const long long before = bench_clock::monotonicNs();
+        InputClear(keyboard);
+        KeyboardPoll(keyboard);
+        if (recording)
+            pollUs.push_back(static_cast<double>(bench_clock::monotonicNs() - before) / 1e3);
+    });
+    WindowTimer t2(10, true, idle), t3(10, true, idle), t4(20, true, idle);
+    std::printf("ready %s\n", argv[1]);
+    std::fflush(stdout);
+    QTimer::singleShot(seconds * 1000, [&] {
+        recording = false;
+        std::printf("polls %zu %.1f %.1f %.1f\n", pollUs.size(), percentiles::median(pollUs),
+                    percentiles::nearestRank(pollUs, 95),
+                    pollUs.empty() ? 0.0 : *std::max_element(pollUs.begin(), pollUs.end()));
+        std::fflush(stdout);
+    });
+    const int result = QApplication::exec();
+    if (own != nullptr)
+        xcb_disconnect(own);
+    return result;
+}

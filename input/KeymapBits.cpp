@@ -1,0 +1,16 @@
+#include "KeymapBits.h"
+
+#include "ScanCodes.h"
+
+void keyStatesOfKeymap(const KeymapBits& keymap, KeyStates& states) {
+    states.fill(0);
+    // Mostly no key is down: whole bytes of the map are passed over at once.
+    for (std::uint32_t byte = 0; byte < keymap.size(); ++byte) {
+        if (keymap[byte] == 0)
+            continue;
+        for (std::uint32_t bit = 0; bit < 8; ++bit)
+            if ((keymap[byte] & (1U << bit)) != 0)
+                if (const auto scanCode = scanCodeOfXkbKeycode(byte * 8 + bit))
+                    states[*scanCode] = 0x80;
+    }
+}
