@@ -31,12 +31,23 @@ xcb_window_t rootOfScreen(xcb_connection_t* connection, int screen) {
     return roots.rem > 0 ? roots.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// XInput 2's events travel as generic events. A server can run without that extension and still
+// answer XInput 2's requests, but would then never send a raw key event.
+bool hasGenericEvents(xcb_connection_t* connection) {
+    static constexpr char name[] = "Generic Event Extension";
+    xcb_query_extension_reply_t* extension = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
+    const bool present = extension != nullptr && extension->present;
+    std::free(extension);
+    return present;
+}
+
 // XInput 2.1 or later delivers raw events during other clients' grabs too; 2.0 only without one,
 // which the key maps make up for.
 bool hasXInput2(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(connection, &xcb_input_id);
-    if (extension == nullptr || !extension->present)
+    if (extension == nullptr || !extension->present || !hasGenericEvents(connection))
         return false;
     xcb_input_xi_query_version_reply_t* version = xcb_input_xi_query_version_reply(
         connection, xcb_input_xi_query_version(connection, 2, 2), nullptr);

@@ -19,7 +19,7 @@ void GameTestBase::initTestCase() {
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "))));
     QString error;
-    QVERIFY2(xserver_.start(&error, windowManager()), qPrintable(error));
+    QVERIFY2(xserver_.start(&error, windowManager(), serverArguments()), qPrintable(error));
     x_ = std::make_unique<XClient>(xserver_.environment());
 }
 

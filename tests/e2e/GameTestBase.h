@@ -50,6 +50,8 @@ protected:
     virtual void configureEnvironment(QProcessEnvironment&) {}
     // The window manager on the test's display.
     virtual WindowManagerKind windowManager() const { return WindowManagerKind::Openbox; }
+    // Arguments given to the test's X server besides the usual ones.
+    virtual QStringList serverArguments() const { return {}; }
 
 private slots:
     void initTestCase();

@@ -8,13 +8,15 @@ XServer::~XServer() {
     stop();
 }
 
-bool XServer::start(QString* error, WindowManagerKind windowManager) {
+bool XServer::start(QString* error, WindowManagerKind windowManager,
+                    const QStringList& serverArguments) {
     dieWithTestProcess(process_);
     process_.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                    QStringLiteral("-noreset")});
+                   QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-noreset")} +
+                       serverArguments);
     if (!waitForLine(process_, 10000)) {
         *error = QStringLiteral("Xvfb did not start: ") +
                  QString::fromLocal8Bit(process_.readAllStandardError());

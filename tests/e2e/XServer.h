@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class XServer {
@@ -17,9 +18,10 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // Starts Xvfb with one 1280x1024 screen, waits until it accepts clients, then starts the
-    // window manager and waits until it manages the screen.
-    bool start(QString* error, WindowManagerKind windowManager = WindowManagerKind::Openbox);
+    // Starts Xvfb with one 1280x1024 screen and `serverArguments` besides, waits until it accepts
+    // clients, then starts the window manager and waits until it manages the screen.
+    bool start(QString* error, WindowManagerKind windowManager = WindowManagerKind::Openbox,
+               const QStringList& serverArguments = {});
     void stop();
 
     QString display() const { return display_; }

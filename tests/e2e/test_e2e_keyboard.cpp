@@ -1,5 +1,6 @@
 // The keyboard record sees keys held while another program's window has the focus, as a game for
-// two players at one keyboard needs.
+// two players at one keyboard needs: from raw key events, and from the key map on a server that
+// cannot send them.
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 
@@ -52,5 +53,21 @@ QString KeyboardTest::reading(int scanCode) {
     return *held ? QStringLiteral("held") : QStringLiteral("released");
 }
 
-QTEST_GUILESS_MAIN(KeyboardTest)
+// The same on a server without generic events, which carry XInput 2's: the game reads the key map.
+class KeymapKeyboardTest : public KeyboardTest {
+    Q_OBJECT
+
+protected:
+    QStringList serverArguments() const override {
+        return {QStringLiteral("-extension"), QStringLiteral("Generic Event Extension")};
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    KeyboardTest rawEvents;
+    KeymapKeyboardTest keymap;
+    const int rawFailures = QTest::qExec(&rawEvents, argc, argv);
+    return rawFailures + QTest::qExec(&keymap, argc, argv);
+}
 #include "test_e2e_keyboard.moc"

@@ -1,6 +1,7 @@
 // The keyboard record on the raw key events of a real X server, keys pressed through XTest: what
-// it reads after presses and releases, across focus changes, while another client grabs the
-// keyboard, and on the first poll after a pause in which nothing was dispatched.
+// it reads after presses and releases (a short one too), across focus changes, while another
+// client grabs the keyboard, and on the first poll after a pause in which nothing was dispatched;
+// and no raw key source on a server that cannot send the events.
 #include "ChildProcess.h"
 #include "OtherWindow.h"
 #include "SnapshotInput.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr int reactionTimeoutMs = 1000;
 // Longer than the game's control ticks: the first poll after it waits for a fresh key map.
 constexpr std::chrono::milliseconds pauseLength{400};
+// A quick press of a person's; the game's control tick polls every 10 ms.
+constexpr double shortPressSeconds = 0.15;
+constexpr std::chrono::milliseconds pollPeriod{10};
 
 } // namespace
 
@@ -35,10 +39,12 @@ private slots:
 
     void pressAndRelease_data();
     void pressAndRelease();
+    void shortPressIsSeen();
     void focusChangesChangeNothing();
     void releasedDuringAGrab();
     void firstPollAfterAPause_data();
     void firstPollAfterAPause();
+    void noSourceWithoutGenericEvents();
 
 private:
     bool held(int scanCode);
@@ -99,6 +105,30 @@ void RawKeysTest::pressAndRelease() {
     QVERIFY(!held(scanCode == 30 ? 208 : 30));
     QVERIFY2(xdotool({QStringLiteral("keyup"), keyName}), qPrintable(x_->error()));
     QTRY_VERIFY_WITH_TIMEOUT(!held(scanCode), reactionTimeoutMs);
+}
+
+void RawKeysTest::shortPressIsSeen() {
+    // Pressed and released by one xdotool run, while the keyboard is polled as the game polls it.
+    // The events must tell it: the key maps alone are asked for too seldom to catch the press.
+    QProcess press;
+    press.setProcessEnvironment(xserver_.environment());
+    press.start(QStringLiteral("xdotool"),
+                {QStringLiteral("keydown"), QStringLiteral("a"), QStringLiteral("sleep"),
+                 QString::number(shortPressSeconds), QStringLiteral("keyup"), QStringLiteral("a")});
+    const auto release = qScopeGuard([&] {
+        stopProcess(press);
+        xdotool({QStringLiteral("keyup"), QStringLiteral("a")});
+    });
+    QVERIFY(press.waitForStarted());
+    bool seen = false;
+    while (press.state() != QProcess::NotRunning) {
+        seen = seen || held(30);
+        std::this_thread::sleep_for(pollPeriod);
+        press.waitForFinished(0);
+    }
+    QCOMPARE(press.exitCode(), 0);
+    QVERIFY2(seen, "a press of 150 ms was not seen");
+    QTRY_VERIFY_WITH_TIMEOUT(!held(30), reactionTimeoutMs);
 }
 
 void RawKeysTest::focusChangesChangeNothing() {
@@ -187,6 +217,20 @@ void RawKeysTest::firstPollAfterAPause() {
         {heldBefore ? QStringLiteral("keyup") : QStringLiteral("keydown"), QStringLiteral("a")}));
     std::this_thread::sleep_until(pauseEnds);
     QCOMPARE(held(30), !heldBefore);
+}
+
+void RawKeysTest::noSourceWithoutGenericEvents() {
+    // XInput 2's events travel as generic events; such a server still answers XInput 2's
+    // requests, so the source must ask for both.
+    XServer plain;
+    QString error;
+    QVERIFY2(plain.start(&error, WindowManagerKind::Openbox,
+                         {QStringLiteral("-extension"), QStringLiteral("Generic Event Extension")}),
+             qPrintable(error));
+    const QByteArray testDisplay = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", testDisplay); });
+    qputenv("DISPLAY", plain.display().toLocal8Bit());
+    QVERIFY(X11RawKeySource::open() == nullptr);
 }
 
 QTEST_GUILESS_MAIN(RawKeysTest)
