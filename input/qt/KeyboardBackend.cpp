@@ -1,8 +1,8 @@
 // In a Wayland session a game on the xcb platform talks to XWayland, whose key states (raw events
 // and key map alike) change only while one of its X windows has the focus. They stay the source
-// there all the same: each read is current, with no dispatching, and it sees keys while any X program is in front, where the
-// windows' key events see them only while the game is. But it is not the whole keyboard, so the
-// player is told, as where only the game's own windows see keys.
+// there all the same: each read is current, with no dispatching, and it sees keys while any X
+// program is in front, where the windows' key events see them only while the game is. But it is not
+// the whole keyboard, so the player is told, as where only the game's own windows see keys.
 #include "KeyboardBackend.h"
 
 #include "KeyEventSource.h"
