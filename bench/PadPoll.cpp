@@ -2,8 +2,8 @@
 // then the time of one pad read (SDL's update, its hot-plug check and the marking of held inputs)
 // with none, one and two virtual pads plugged in, each holding a button.
 // Usage: bench_pad_poll [--polls N] (per batch; 5 batches per count of pads).
-#include "Options.h"
 #include "MonotonicClock.h"
+#include "Options.h"
 #include "Percentiles.h"
 #include "SdlPads.h"
 #include "VirtualPad.h"
