@@ -1,13 +1,12 @@
 #include "PlayField.h"
 
+#include "FieldColour.h"
 #include "SpritePictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-const QColor clSilver(0xC0, 0xC0, 0xC0);
-
 QPixmap drawable(const QImage& picture) {
     return QPixmap::fromImage(sprite_pictures::withWhiteTransparent(picture));
 }
@@ -23,7 +22,7 @@ PlayField::PlayField(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setColor(clSilver);
+    setColor(fieldColourAtStart);
     resize(designSize);
 }
 

@@ -3,6 +3,9 @@
 
 #include <QColor>
 
+// Silver, the field's colour until the player picks another.
+constexpr QRgb fieldColourAtStart = qRgb(0xC0, 0xC0, 0xC0);
+
 class FieldColour {
 public:
     virtual ~FieldColour() = default;

@@ -65,7 +65,7 @@ TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
     P->setFrameShape(QFrame::Panel);
     P->setFrameShadow(QFrame::Raised);
     P->setAutoFillBackground(true);
-    setPanelColour(QColor(0xC0, 0xC0, 0xC0));
+    setPanelColour(fieldColourAtStart);
 
     // The designed tab order; the ball speed group is one stop, whichever of its items has focus.
     QList<QWidget*> order{S, Button1};

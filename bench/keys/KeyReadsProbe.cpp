@@ -6,10 +6,12 @@
 // events. It prints "ready <reader>", then after <seconds> of polling
 //   polls <count> <median us> <p95 us> <max us>
 // and runs on until it is stopped.
+#include "GameTerms.h"
 #include "MonotonicClock.h"
 #include "Options.h"
 #include "Percentiles.h"
 #include "SnapshotInput.h"
+#include "TimerRules.h"
 #include "WindowTimer.h"
 #include "X11KeymapSource.h"
 #include "X11RawKeySource.h"
@@ -65,14 +67,16 @@ int main(int argc, char** argv) {
     std::vector<double> pollUs;
     bool recording = true;
     const auto idle = [] {};
-    WindowTimer t1(1, true, [&] {
+    WindowTimer t1(controlIntervalMs, true, [&] {
         const long long before = bench_clock::monotonicNs();
         InputClear(keyboard);
         KeyboardPoll(keyboard);
         if (recording)
             pollUs.push_back(static_cast<double>(bench_clock::monotonicNs() - before) / 1e3);
     });
-    WindowTimer t2(10, true, idle), t3(10, true, idle), t4(20, true, idle);
+    WindowTimer t2(timer_rules::minimumPeriodMs, true, idle);
+    WindowTimer t3(timer_rules::minimumPeriodMs, true, idle);
+    WindowTimer t4(presentationIntervalMs, true, idle);
     std::printf("ready %s\n", argv[1]);
     std::fflush(stdout);
     QTimer::singleShot(seconds * 1000, [&] {

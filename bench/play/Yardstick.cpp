@@ -3,10 +3,13 @@
 // ball's. T1, T2 and T3 tick with empty handlers: only the presentation moves anything.
 #include "Yardstick.h"
 
+#include "FieldColour.h"
+#include "GameTerms.h"
 #include "MainMenu.h"
 #include "PaintTally.h"
 #include "PlaySetup.h"
 #include "SpritePictures.h"
+#include "TimerRules.h"
 #include "WindowTimer.h"
 
 #include <QApplication>
@@ -19,7 +22,7 @@
 
 namespace {
 
-constexpr QSize fieldSize{734, 444};
+constexpr QSize fieldSize{designFieldWidth, designFieldHeight};
 constexpr int pixelsPerFrame = 2;
 constexpr int paddleToBallTop = 20;
 
@@ -54,7 +57,7 @@ int runYardstick(const char* program, bool maximised, bool computerPlayers) {
     auto* field = new QWidget(&window);
     field->setAutoFillBackground(true);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, fieldColourAtStart);
     field->setPalette(palette);
     window.setCentralWidget(field);
     window.resize(fieldSize.width(), fieldSize.height() + window.menuBar()->sizeHint().height());
@@ -67,8 +70,10 @@ int runYardstick(const char* program, bool maximised, bool computerPlayers) {
     Bounce across{field->width() / 2, pixelsPerFrame};
     Bounce down{field->height() / 2, pixelsPerFrame};
     const auto none = [] {};
-    WindowTimer t1(1, false, none), t2(10, false, none), t3(10, false, none);
-    WindowTimer t4(20, false, [&] {
+    WindowTimer t1(controlIntervalMs, false, none);
+    WindowTimer t2(timer_rules::minimumPeriodMs, false, none);
+    WindowTimer t3(timer_rules::minimumPeriodMs, false, none);
+    WindowTimer t4(presentationIntervalMs, false, [&] {
         across.advance(field->width() - ball->width());
         down.advance(field->height() - ball->height());
         ball->move(across.at, down.at);
