@@ -5,6 +5,7 @@
 #include "DisplayCheck.h"
 #include "GameState.h"
 #include "GameWindows.h"
+#include "KeyReadDemand.h"
 #include "KeyboardBackend.h"
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
@@ -25,12 +26,15 @@ int play(const std::function<void(GameParts&)>& hook) {
     SdlPads pads;
     PadInputLibrary keyboardAndPads(backend.library(), pads);
     cdkeyboard Keyboard(&keyboardAndPads);
-    GameWindows windows(state, Keyboard);
+    KeyReadDemand keyReads;
+    keyReads.addListener(backend.listener());
+    keyReads.addListener(pads);
+    GameWindows windows(state, Keyboard, keyReads);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 
     if (hook) {
-        GameParts parts{state, Keyboard, windows};
+        GameParts parts{state, Keyboard, backend, pads, windows};
         hook(parts);
     }
     windows.Form1.show();

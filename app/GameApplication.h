@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class KeyboardBackend;
+class SdlPads;
 struct GameState;
 struct GameWindows;
 struct cdkeyboard;
@@ -12,6 +14,8 @@ struct cdkeyboard;
 struct GameParts {
     GameState& state;
     cdkeyboard& keyboard;
+    KeyboardBackend& backend;
+    SdlPads& pads;
     GameWindows& windows;
 };
 

@@ -12,9 +12,9 @@
 #include <array>
 
 struct GameWindows {
-    GameWindows(GameState& state, cdkeyboard& keyboard)
-        : Form1(state, keyboard),
-          Form3(state, keyboard, Form1.game(), [this] { return Form1.quitRequested(); }),
+    GameWindows(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads)
+        : Form1(state, keyboard, keyReads),
+          Form3(state, keyboard, keyReads, Form1.game(), [this] { return Form1.quitRequested(); }),
           Form4(state, Form1.game(), Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
         // Owned windows are destroyed before their owner, as members in reverse order, so the

@@ -2,6 +2,7 @@
 
 #include "FieldGeometry.h"
 #include "GameState.h"
+#include "KeyReadDemand.h"
 #include "PlayField.h"
 #include "TForm3.h"
 #include "TForm4.h"
@@ -16,10 +17,11 @@
 #include <QScreen>
 #include <xcb/xcb.h>
 
-TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
-    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)),
-      MainMenu1(menuBar()), T1(
-                                controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
+TForm1::TForm1(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads)
+    : state_(state), keyReads_(keyReads), game_(state, *this, keyboard, random_),
+      field_(new PlayField(this)), MainMenu1(menuBar()),
+      T1(
+          controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
       T2(
           motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
       T3(
@@ -124,6 +126,9 @@ bool TForm1::timerEnabled(GameTimer timer) const {
 }
 void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
     gameTimer(timer).setEnabled(enabled);
+    // The keys are read at each control tick, and only then.
+    if (timer == GameTimer::T1)
+        keyReads_.setGameRunning(enabled);
     wakePresentation();
 }
 std::uint32_t TForm1::timerInterval(GameTimer timer) const {
@@ -196,6 +201,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     quitRequested_ = true;
+    keyReads_.setGameRunning(false);
     // Ends the message loop without closing the other windows: their close handlers do not run.
     QCoreApplication::exit(0);
 }

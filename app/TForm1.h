@@ -12,6 +12,7 @@
 
 struct GameState;
 struct cdkeyboard;
+class KeyReadDemand;
 class PlayField;
 class TForm3;
 class TForm4;
@@ -20,7 +21,8 @@ class TForm6;
 
 class TForm1 : public QMainWindow, public GameWindow {
 public:
-    TForm1(GameState& state, cdkeyboard& keyboard);
+    // `keyReads` is told when the control tick starts and stops, and when the window closes.
+    TForm1(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads);
 
     Game& game() { return game_; }
     PlayField& field() { return *field_; }
@@ -75,6 +77,7 @@ private:
     void connectMenu();
 
     GameState& state_;
+    KeyReadDemand& keyReads_;
     ClockSeededRandom random_;
     Game game_;
     PlayField* field_;

@@ -1,6 +1,8 @@
 // Key states kept from the stream of key presses and releases a display server sends, set right
-// by whole key maps asked for in the same stream: a release that never came (the server kept it
-// from us, or it was lost) lasts only until the next key map answer.
+// by whole key maps asked for in the same stream. A key map may release a key whose release never
+// came (the server kept it from us while another client held the keyboard), but it presses no key
+// but at the first look after listening starts: a press the stream did not bring was typed where
+// the game must not see it.
 #pragma once
 
 #include "KeymapBits.h"
@@ -14,15 +16,19 @@ public:
     // server had carried out when it sent the event, as the server stamps every event.
     void keyEvent(std::uint32_t keycode, bool pressed, std::uint32_t sequence);
 
-    // A key map was asked for with request number `sequence`; its answer is still to come.
-    void keymapAsked(std::uint32_t sequence);
-    // The answer: the keys that were down when the server carried out the request. It replaces
-    // the states; the events stamped with that request or a later one happened after it and are
-    // applied again on top.
+    enum class KeymapUse { ReleasesOnly, Everything };
+    // A key map was asked for with request number `sequence`; its answer is still to come. With
+    // `Everything` the answer takes the place of the states, keys held included.
+    void keymapAsked(std::uint32_t sequence, KeymapUse use);
+    // The answer: the keys that were down when the server carried out the request. The events
+    // stamped with that request or a later one happened after it and are applied again on top.
     void keymapAnswered(const KeymapBits& keymap);
     bool keymapPending() const { return pending_; }
 
-    void keyStates(KeyStates& states) const { keyStatesOfKeymap(down_, states); }
+    // Every key released, no answer awaited: what is left once the stream stops.
+    void clear();
+
+    const KeymapBits& keysDown() const { return down_; }
     bool anyKeyDown() const;
 
 private:
@@ -31,11 +37,14 @@ private:
         bool pressed;
         std::uint32_t sequence;
     };
-    void apply(const Event& event);
+    static void apply(KeymapBits& keys, const Event& event);
 
     KeymapBits down_{};
     bool pending_ = false;
+    KeymapUse use_ = KeymapUse::ReleasesOnly;
     std::uint32_t askedWith_ = 0;
-    // The events read while an answer is pending, to replay those that came after its request.
+    // The states when the key map was asked for, and the events read since, to tell those that
+    // came before its request from those after.
+    KeymapBits downWhenAsked_{};
     std::vector<Event> sinceAsked_;
 };

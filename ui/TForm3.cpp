@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameState.h"
+#include "KeyReadDemand.h"
 #include "PumpMessages.h"
 #include "Side.h"
 #include "cdkeyboard.h"
@@ -22,11 +23,12 @@ constexpr std::chrono::milliseconds restBetweenPolls{3};
 constexpr QRgb promptColour = qRgb(0x66, 0x66, 0x66);
 } // namespace
 
-TForm3::TForm3(GameState& state, cdkeyboard& keyboard, Game& game,
+TForm3::TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, Game& game,
                std::function<bool()> quitRequested)
     : M(new QPlainTextEdit(this)), Timer1(
                                        captureDelayMs, false, [this] { Timer1Timer(); }, this),
-      state_(state), keyboard_(keyboard), game_(game), quitRequested_(std::move(quitRequested)) {
+      state_(state), keyboard_(keyboard), keyReads_(keyReads), game_(game),
+      quitRequested_(std::move(quitRequested)) {
     setFixedSize(122, 91);
     move(177, 78);
     M->setGeometry(0, 0, 121, 89);
@@ -78,6 +80,7 @@ void TForm3::pauseBeforeNextKey() {
 
 void TForm3::Timer1Timer() {
     Timer1.setEnabled(false);
+    const CaptureKeyReads keyReads(keyReads_);
     M->clear();
     for (Side side : bothSides) {
         SideState keys = sideState(state_, side);

@@ -9,14 +9,16 @@
 
 struct GameState;
 struct cdkeyboard;
+class KeyReadDemand;
 class Game;
 class QPlainTextEdit;
 
 class TForm3 : public SecondaryWindow {
 public:
     // `quitRequested` says whether the application has been asked to quit: a waiting capture then
-    // gives up, so that the game can end.
-    TForm3(GameState& state, cdkeyboard& keyboard, Game& game, std::function<bool()> quitRequested);
+    // gives up, so that the game can end. `keyReads` is told when a capture starts and ends.
+    TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, Game& game,
+           std::function<bool()> quitRequested);
 
     QPlainTextEdit* M;
     WindowTimer Timer1;
@@ -39,6 +41,7 @@ private:
 
     GameState& state_;
     cdkeyboard& keyboard_;
+    KeyReadDemand& keyReads_;
     Game& game_;
     std::function<bool()> quitRequested_;
 };

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
         library = std::make_unique<SnapshotInputLibrary>(*reader);
     cdkeyboard keyboard(library.get());
     KeyboardInit(keyboard);
+    // Read as the game reads while it plays.
+    if (reader)
+        reader->setListening(true);
 
     std::vector<double> pollUs;
     bool recording = true;

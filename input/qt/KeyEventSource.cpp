@@ -24,6 +24,10 @@ KeyEventSource::KeyEventSource() : dispatcher_(QAbstractEventDispatcher::instanc
 }
 
 bool KeyEventSource::readKeyStates(KeyStates& states) {
+    if (!listening_) {
+        states.fill(0);
+        return true;
+    }
     catchUp();
     states = held_;
     return true;

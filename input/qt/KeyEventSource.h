@@ -17,6 +17,10 @@ public:
     // The keys as they are now: after the GUI thread has stood still for a while, the presses and
     // releases that came meanwhile are taken in first.
     bool readKeyStates(KeyStates& states) override;
+    // The game's own windows get their key events whether or not it listens, and the keys held
+    // when a game starts are known only from the events before: the states are kept all along,
+    // and read only while listening.
+    void setListening(bool listening) override { listening_ = listening; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +30,7 @@ private:
 
     QAbstractEventDispatcher* dispatcher_;
     KeyStates held_{};
+    bool listening_ = false;
     // Runs from the last time the thread's event dispatcher took up events.
     QElapsedTimer sinceDispatch_;
 };

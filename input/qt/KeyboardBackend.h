@@ -17,6 +17,8 @@ public:
     ~KeyboardBackend();
 
     DirectInputLibrary& library() { return library_; }
+    // Where the keys come from, to be told when to listen.
+    KeyListener& listener() { return *source_; }
     // False where keys are seen only while a window has the focus: the game's own, or under
     // XWayland any X program's.
     bool seesKeysOfOtherPrograms() const { return systemWide_; }

@@ -1,4 +1,6 @@
-// One xcb_query_keymap round trip per read: a 256-bit map by X key code, turned into scan codes.
+// One xcb_query_keymap round trip per read while listening: a 256-bit map by X key code, turned
+// into scan codes. The key map shows keys typed under another client's keyboard grab too; this
+// source serves only servers without XInput 2, which leave no way to tell.
 #include "X11KeymapSource.h"
 
 #include "KeymapBits.h"
@@ -17,6 +19,10 @@ xcb_connection_t* X11KeymapSource::applicationConnection() {
 bool X11KeymapSource::readKeyStates(KeyStates& states) {
     if (connection_ == nullptr || xcb_connection_has_error(connection_))
         return false;
+    if (!listening_) {
+        states.fill(0);
+        return true;
+    }
     xcb_generic_error_t* error = nullptr;
     xcb_query_keymap_reply_t* reply =
         xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), &error);

@@ -13,7 +13,9 @@ public:
 
     explicit X11KeymapSource(xcb_connection_t* connection) : connection_(connection) {}
     bool readKeyStates(KeyStates& states) override;
+    void setListening(bool listening) override { listening_ = listening; }
 
 private:
     xcb_connection_t* connection_;
+    bool listening_ = false;
 };

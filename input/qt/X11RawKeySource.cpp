@@ -1,12 +1,16 @@
-// The server sends a raw event for every key press and release of its keyboards, to every client
-// that asked for them on the root window, whichever window has the focus and (since XInput 2.1)
-// whether or not another client has grabbed the keyboard. Events are only read when the states
-// are: the ones that came during a pause of the GUI thread are all taken in by the first read
-// after it. A key map asked for from time to time, its answer taken a read or two later, sets
-// right any key whose release was lost; a read after a long pause waits for a fresh key map.
+// The server sends a raw event for every key press and release of its keyboards to every client
+// that asked for them on the root window, whichever window has the focus. This source announces
+// XInput 2.0, whose raw events stop while another client grabs the keyboard (a lock screen, a
+// password prompt, a menu); from 2.1 on they would go on. It asks for them only while it listens,
+// and then reads them only when the states are read: the ones that came during a pause of the GUI
+// thread are all taken in by the first read after it.
+//
+// Key maps set right what the events miss. The first read after listening starts waits for one
+// and takes the keys it shows held. After that a key map only releases keys: while a key is held
+// one is asked for at every read, and its answer, taken at the next read, lets go of a key whose
+// release came during another client's grab. A read after a long pause waits for a fresh one.
 #include "X11RawKeySource.h"
 
-#include <QSocketNotifier>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -20,9 +24,6 @@ using namespace std::chrono_literals;
 
 // Reads closer together than this are a game's control ticks or a key capture's wait.
 constexpr auto pauseBeforeFreshKeymap = 100ms;
-// How long a lost release can keep a key held, and a lost press keep it released.
-constexpr auto keymapAgeWhileHeld = 50ms;
-constexpr auto keymapAgeWhileReleased = 1s;
 
 xcb_window_t rootOfScreen(xcb_connection_t* connection, int screen) {
     xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -42,30 +43,28 @@ bool hasGenericEvents(xcb_connection_t* connection) {
     return present;
 }
 
-// XInput 2.1 or later delivers raw events during other clients' grabs too; 2.0 only without one,
-// which the key maps make up for.
+// Announces XInput 2.0: the server then keeps other clients' grabbed keys from this connection.
 bool hasXInput2(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(connection, &xcb_input_id);
     if (extension == nullptr || !extension->present || !hasGenericEvents(connection))
         return false;
     xcb_input_xi_query_version_reply_t* version = xcb_input_xi_query_version_reply(
-        connection, xcb_input_xi_query_version(connection, 2, 2), nullptr);
+        connection, xcb_input_xi_query_version(connection, 2, 0), nullptr);
     const bool usable = version != nullptr && version->major_version >= 2;
     std::free(version);
     return usable;
 }
 
-bool selectRawKeys(xcb_connection_t* connection, xcb_window_t root) {
+// Errors come back as events, which are passed over as any other event that is not a raw key.
+void sendRawKeySelection(xcb_connection_t* connection, xcb_window_t root, bool wanted) {
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t bits;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
-    xcb_generic_error_t* error = xcb_request_check(
-        connection, xcb_input_xi_select_events_checked(connection, root, 1, &mask.head));
-    std::free(error);
-    return error == nullptr;
+           wanted ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
+                  : 0U};
+    xcb_input_xi_select_events(connection, root, 1, &mask.head);
 }
 
 // Whether the event is a raw key press or release of the input extension with this opcode.
@@ -86,70 +85,87 @@ std::unique_ptr<X11RawKeySource> X11RawKeySource::open() {
     int screen = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screen);
     if (xcb_connection_has_error(connection) == 0 && hasXInput2(connection)) {
-        const xcb_window_t root = rootOfScreen(connection, screen);
-        if (root != XCB_WINDOW_NONE && selectRawKeys(connection, root)) {
+        if (const xcb_window_t root = rootOfScreen(connection, screen); root != XCB_WINDOW_NONE) {
             const std::uint8_t opcode =
                 xcb_get_extension_data(connection, &xcb_input_id)->major_opcode;
-            return std::unique_ptr<X11RawKeySource>(new X11RawKeySource(connection, opcode));
+            return std::unique_ptr<X11RawKeySource>(new X11RawKeySource(connection, root, opcode));
         }
     }
     xcb_disconnect(connection);
     return nullptr;
 }
 
-X11RawKeySource::X11RawKeySource(xcb_connection_t* connection, std::uint8_t inputOpcode)
-    : connection_(connection), inputOpcode_(inputOpcode),
-      notifier_(std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection),
-                                                  QSocketNotifier::Read)) {
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { readPending(); });
-}
+X11RawKeySource::X11RawKeySource(xcb_connection_t* connection, std::uint32_t root,
+                                 std::uint8_t inputOpcode)
+    : connection_(connection), root_(root), inputOpcode_(inputOpcode) {}
 
 X11RawKeySource::~X11RawKeySource() {
-    notifier_.reset();
     xcb_disconnect(connection_);
 }
 
+void X11RawKeySource::setListening(bool listening) {
+    if (listening == listening_)
+        return;
+    listening_ = listening;
+    selectRawKeys(listening);
+}
+
+void X11RawKeySource::selectRawKeys(bool wanted) {
+    if (wanted) {
+        sendRawKeySelection(connection_, root_, true);
+        xcb_flush(connection_);
+        firstLook_ = true;
+        return;
+    }
+    sendRawKeySelection(connection_, root_, false);
+    dropEverythingSent();
+    tracker_.clear();
+}
+
 bool X11RawKeySource::readKeyStates(KeyStates& states) {
+    states.fill(0);
+    if (!listening_)
+        return xcb_connection_has_error(connection_) == 0;
     const Clock::time_point now = Clock::now();
-    readPending();
-    if (now - lastRead_ > pauseBeforeFreshKeymap) {
-        if (!tracker_.keymapPending())
-            askKeymap(now);
+    takeEvents(true);
+    if (tracker_.keymapPending())
+        takeKeymapAnswer(false);
+    if (firstLook_) {
+        askKeymap(now, RawKeyTracker::KeymapUse::Everything);
         takeKeymapAnswer(true);
-    } else if (!tracker_.keymapPending() &&
-               now - lastAsked_ >=
-                   (tracker_.anyKeyDown() ? keymapAgeWhileHeld : keymapAgeWhileReleased)) {
-        askKeymap(now);
+        firstLook_ = false;
+    } else if (now - lastRead_ > pauseBeforeFreshKeymap) {
+        askKeymap(now, RawKeyTracker::KeymapUse::ReleasesOnly);
+        takeKeymapAnswer(true);
+    } else if (!tracker_.keymapPending() && tracker_.anyKeyDown()) {
+        askKeymap(now, RawKeyTracker::KeymapUse::ReleasesOnly);
     }
     lastRead_ = now;
     if (xcb_connection_has_error(connection_) != 0)
         return false;
-    tracker_.keyStates(states);
+    keyStatesOfKeymap(tracker_.keysDown(), states);
     return true;
-}
-
-void X11RawKeySource::readPending() {
-    takeEvents(true);
-    if (tracker_.keymapPending())
-        takeKeymapAnswer(false);
-    // A broken connection reads as ready for good: watching it would wake the thread for nothing.
-    if (xcb_connection_has_error(connection_) != 0)
-        notifier_->setEnabled(false);
 }
 
 void X11RawKeySource::takeEvents(bool alsoUnread) {
     while (xcb_generic_event_t* event = alsoUnread ? xcb_poll_for_event(connection_)
                                                    : xcb_poll_for_queued_event(connection_)) {
-        if (const auto* key = asRawKey(event, inputOpcode_))
-            tracker_.keyEvent(key->detail, key->event_type == XCB_INPUT_RAW_KEY_PRESS,
-                              key->full_sequence);
+        if (const auto* key = asRawKey(event, inputOpcode_)) {
+            ++keyEventsReceived_;
+            if (listening_)
+                tracker_.keyEvent(key->detail, key->event_type == XCB_INPUT_RAW_KEY_PRESS,
+                                  key->full_sequence);
+        }
         std::free(event);
     }
 }
 
-void X11RawKeySource::askKeymap(Clock::time_point now) {
+// An answer still awaited is dropped: the new request's answer is the fresher one.
+void X11RawKeySource::askKeymap(Clock::time_point now, RawKeyTracker::KeymapUse use) {
+    if (tracker_.keymapPending())
+        xcb_discard_reply(connection_, keymapRequest_);
     keymapRequest_ = xcb_query_keymap(connection_).sequence;
-    tracker_.keymapAsked(keymapRequest_);
+    tracker_.keymapAsked(keymapRequest_, use);
     xcb_flush(connection_);
     lastAsked_ = now;
 }
@@ -172,4 +188,13 @@ void X11RawKeySource::takeKeymapAnswer(bool wait) {
         std::copy(std::begin(reply->keys), std::end(reply->keys), keymap.begin());
     std::free(reply);
     tracker_.keymapAnswered(keymap);
+}
+
+// After the selection is taken back, the events it brought until then are read and dropped, so
+// that nothing of them stays waiting on the connection while the game does not listen.
+void X11RawKeySource::dropEverythingSent() {
+    if (tracker_.keymapPending())
+        xcb_discard_reply(connection_, keymapRequest_);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    takeEvents(true);
 }

@@ -1,46 +1,52 @@
 // Key states of the whole X display kept from XInput 2 raw key events, on a connection of the
 // keyboard's own: a read costs no round trip to the server and wakes none of Qt's threads, and,
 // like the key map, it sees keys whatever window has the focus and takes nothing from other
-// programs.
+// programs. It asks for the events only while it listens.
 #pragma once
 
 #include "KeyStateSource.h"
 #include "RawKeyTracker.h"
 
-#include <QObject>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
-class QSocketNotifier;
 struct xcb_connection_t;
 
-class X11RawKeySource : public QObject, public KeyStateSource {
+class X11RawKeySource : public KeyStateSource {
 public:
     // A source on a new connection to the display named by DISPLAY, or null where that cannot be
-    // opened or its server has no XInput 2.
+    // opened or its server cannot send XInput 2's raw key events.
     static std::unique_ptr<X11RawKeySource> open();
     ~X11RawKeySource() override;
 
     bool readKeyStates(KeyStates& states) override;
+    void setListening(bool listening) override;
+
+    // How many raw key events the server has sent this source, for the tests to count.
+    std::uint64_t keyEventsReceived() const { return keyEventsReceived_; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    X11RawKeySource(xcb_connection_t* connection, std::uint8_t inputOpcode);
-    // Takes in whatever the server has sent, without waiting.
-    void readPending();
+    X11RawKeySource(xcb_connection_t* connection, std::uint32_t root, std::uint8_t inputOpcode);
+    void selectRawKeys(bool wanted);
     // Takes in the events that are already read from the connection, or also those waiting on it.
     void takeEvents(bool alsoUnread);
-    void askKeymap(Clock::time_point now);
+    void askKeymap(Clock::time_point now, RawKeyTracker::KeymapUse use);
     // Takes in the answer to the key map asked for, if it is there or `wait`.
     void takeKeymapAnswer(bool wait);
+    // Waits until the server has carried out every request sent, then drops what it sent.
+    void dropEverythingSent();
 
     xcb_connection_t* connection_;
+    std::uint32_t root_;
     std::uint8_t inputOpcode_;
     RawKeyTracker tracker_;
+    bool listening_ = false;
+    bool firstLook_ = false;
     unsigned keymapRequest_ = 0;
     Clock::time_point lastRead_{};
     Clock::time_point lastAsked_{};
-    // Reads the events that come while nobody polls, so they never pile up in the server.
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::uint64_t keyEventsReceived_ = 0;
 };

@@ -55,6 +55,10 @@ SdlPads::~SdlPads() {
     sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlPads::setListening(bool listening) {
+    listening_ = listening;
+}
+
 bool SdlPads::available() {
     if (opening_ == Opening::NotTried) {
         sdl_ = sdlApi();

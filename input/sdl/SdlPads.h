@@ -25,6 +25,7 @@ public:
     // Updates SDL's view of the pads, lets go of those unplugged, numbers those plugged in, and
     // marks what each numbered pad holds.
     void addPadStates(std::span<std::uint8_t, 256> states) override;
+    void setListening(bool listening) override;
 
 private:
     void dropUnplugged();
@@ -33,6 +34,7 @@ private:
 
     enum class Opening { NotTried, Open, Failed };
     Opening opening_ = Opening::NotTried;
+    bool listening_ = false;
     const SdlApi* sdl_ = nullptr;
     // SDL's instance id of the pad with each number, or noPad.
     static constexpr std::int32_t noPad = -1;

@@ -16,6 +16,7 @@ struct ScriptedPads : PadStateSource {
         for (std::uint8_t code : held)
             states[code] |= 0x80;
     }
+    void setListening(bool) override {}
 };
 
 std::vector<int> heldCodes(const cdkeyboard& k) {

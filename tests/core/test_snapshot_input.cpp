@@ -15,6 +15,7 @@ struct ScriptedSource : KeyStateSource {
             out = states;
         return available;
     }
+    void setListening(bool) override {}
 };
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "FakeDirectInput.h"
 #include "GameState.h"
 #include "GameWindows.h"
+#include "KeyReadDemand.h"
 #include "cdkeyboard.h"
 
 struct GameFixture {
     FakeDirectInput input;
     cdkeyboard keyboard{&input};
     GameState state;
-    GameWindows windows{state, keyboard};
+    KeyReadDemand keyReads;
+    GameWindows windows{state, keyboard, keyReads};
     TForm1& form1 = windows.Form1;
 };

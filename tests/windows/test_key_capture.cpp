@@ -107,6 +107,12 @@ std::function<void()> both(std::function<void()> first, std::function<void()> se
     };
 }
 
+KeyReadDemand listeningTo(KeyListener& listener) {
+    KeyReadDemand demand;
+    demand.addListener(listener);
+    return demand;
+}
+
 // The game's windows as start-up makes them, over the scripted keyboard with SDL's pads on top,
 // one of them a virtual pad plugged in.
 struct PadFixture {
@@ -115,7 +121,8 @@ struct PadFixture {
     PadInputLibrary library{input, pads};
     cdkeyboard keyboard{&library};
     GameState state;
-    GameWindows windows{state, keyboard};
+    KeyReadDemand keyReads = listeningTo(pads);
+    GameWindows windows{state, keyboard, keyReads};
     VirtualPad pad;
 };
 
@@ -182,7 +189,8 @@ private slots:
         QVERIFY(!backend.seesKeysOfOtherPrograms());
         cdkeyboard keyboard(&backend.library());
         GameState state;
-        GameWindows windows(state, keyboard);
+        KeyReadDemand keyReads = listeningTo(backend.listener());
+        GameWindows windows(state, keyboard, keyReads);
         TForm3& form = windows.Form3;
         windows.Form1.N7Click();
         // Q, W, E, R: evdev 16 to 19, the same as their scan codes.
@@ -278,7 +286,8 @@ private slots:
         input.createDeviceResult = DIERR_DEVICENOTREG;
         cdkeyboard keyboard(&input);
         GameState state;
-        GameWindows windows(state, keyboard);
+        KeyReadDemand keyReads;
+        GameWindows windows(state, keyboard, keyReads);
         windows.Form1.N7Click();
         windows.Form3.Timer1Timer();
         QCOMPARE(bindings(state), (std::vector<int>{30, 44, 200, 208}));
