@@ -32,6 +32,11 @@ KeyboardBackend::KeyboardBackend()
 
 KeyboardBackend::~KeyboardBackend() = default;
 
+std::uint64_t KeyboardBackend::rawKeyEventsReceived() {
+    auto* rawKeys = dynamic_cast<X11RawKeySource*>(source_.get());
+    return rawKeys != nullptr ? rawKeys->keyEventsReceived() : 0;
+}
+
 bool KeyboardBackend::isWaylandSession(const QProcessEnvironment& environment) {
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");

@@ -6,6 +6,7 @@
 #include "KeyStateSource.h"
 #include "SnapshotInput.h"
 
+#include <cstdint>
 #include <memory>
 
 class QProcessEnvironment;
@@ -19,6 +20,8 @@ public:
     DirectInputLibrary& library() { return library_; }
     // Where the keys come from, to be told when to listen.
     KeyListener& listener() { return *source_; }
+    // How many raw key events the X server has sent the game (0 where it reads none).
+    std::uint64_t rawKeyEventsReceived();
     // False where keys are seen only while a window has the focus: the game's own, or under
     // XWayland any X program's.
     bool seesKeysOfOtherPrograms() const { return systemWide_; }

@@ -147,6 +147,11 @@ bool X11RawKeySource::readKeyStates(KeyStates& states) {
     return true;
 }
 
+std::uint64_t X11RawKeySource::keyEventsReceived() {
+    takeEvents(true);
+    return keyEventsReceived_;
+}
+
 void X11RawKeySource::takeEvents(bool alsoUnread) {
     while (xcb_generic_event_t* event = alsoUnread ? xcb_poll_for_event(connection_)
                                                    : xcb_poll_for_queued_event(connection_)) {

@@ -23,8 +23,9 @@ public:
     bool readKeyStates(KeyStates& states) override;
     void setListening(bool listening) override;
 
-    // How many raw key events the server has sent this source, for the tests to count.
-    std::uint64_t keyEventsReceived() const { return keyEventsReceived_; }
+    // How many raw key events the server has sent this source, those still waiting on the
+    // connection included; for the tests to count. Only those sent while listening are used.
+    std::uint64_t keyEventsReceived();
 
 private:
     using Clock = std::chrono::steady_clock;

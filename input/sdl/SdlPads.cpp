@@ -1,6 +1,8 @@
 // SDL is asked for nothing but its joystick and game-controller subsystems. It is never left to
 // run on its own: it looks for pads and reads them only when the keyboard is polled, so with the
-// game stopped nothing of it runs.
+// game stopped nothing of it runs. The library stays loaded and its subsystem started while no
+// pad is open: starting it again would cost a search of the devices at each New, and loading it
+// again some 5 ms, for nothing read meanwhile either way.
 #include "SdlPads.h"
 
 #include "SdlApi.h"
@@ -49,14 +51,29 @@ SdlPads::SdlPads() {
 SdlPads::~SdlPads() {
     if (opening_ != Opening::Open)
         return;
-    for (std::int32_t instance : pads_)
-        if (instance != noPad)
-            sdl_->GameControllerClose(sdl_->GameControllerFromInstanceID(instance));
+    closePads();
     sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::setListening(bool listening) {
     listening_ = listening;
+    if (!listening && opening_ == Opening::Open)
+        closePads();
+}
+
+void SdlPads::closePads() {
+    for (std::int32_t instance : pads_)
+        if (instance != noPad)
+            if (SDL_GameController* controller = sdl_->GameControllerFromInstanceID(instance))
+                sdl_->GameControllerClose(controller);
+}
+
+int SdlPads::openPads() const {
+    if (opening_ != Opening::Open)
+        return 0;
+    return static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [this](std::int32_t id) {
+        return id != noPad && sdl_->GameControllerFromInstanceID(id) != nullptr;
+    }));
 }
 
 bool SdlPads::available() {
@@ -74,10 +91,10 @@ bool SdlPads::available() {
 }
 
 void SdlPads::addPadStates(std::span<std::uint8_t, 256> states) {
-    if (!available())
+    if (!listening_ || !available())
         return;
     sdl_->GameControllerUpdate();
-    dropUnplugged();
+    keepNumberedPads();
     takeNewPads();
     for (int pad = 0; pad < padCount; ++pad)
         if (const std::int32_t instance = pads_[static_cast<std::size_t>(pad)]; instance != noPad)
@@ -85,16 +102,28 @@ void SdlPads::addPadStates(std::span<std::uint8_t, 256> states) {
 }
 
 // An unplugged pad's number is free from this poll on; its inputs are no longer marked.
-void SdlPads::dropUnplugged() {
+void SdlPads::keepNumberedPads() {
     for (std::int32_t& instance : pads_) {
         if (instance == noPad)
             continue;
         SDL_GameController* controller = sdl_->GameControllerFromInstanceID(instance);
-        if (!sdl_->GameControllerGetAttached(controller)) {
-            sdl_->GameControllerClose(controller);
+        if (controller == nullptr)
+            controller = reopen(instance);
+        if (controller == nullptr || !sdl_->GameControllerGetAttached(controller)) {
+            if (controller != nullptr)
+                sdl_->GameControllerClose(controller);
             instance = noPad;
         }
     }
+}
+
+// A pad keeps its instance id while it stays plugged in, closed or open.
+SDL_GameController* SdlPads::reopen(std::int32_t instance) {
+    const int devices = sdl_->NumJoysticks();
+    for (int device = 0; device < devices; ++device)
+        if (sdl_->JoystickGetDeviceInstanceID(device) == instance)
+            return sdl_->GameControllerOpen(device);
+    return nullptr;
 }
 
 // Each game controller plugged in takes the lowest free number, in SDL's order of devices; the

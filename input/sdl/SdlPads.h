@@ -1,6 +1,6 @@
 // The gamepads, read through SDL's game-controller API at each keyboard poll. SDL is loaded and
-// opened at the first poll; without it, or without its joystick support, no pad is ever seen and
-// the keyboard works as before.
+// started at the first poll; without it, or without its joystick support, no pad is ever seen and
+// the keyboard works as before. The pads are open only while the game listens.
 #pragma once
 
 #include "PadCodes.h"
@@ -11,6 +11,8 @@
 #include <vector>
 
 struct SdlApi;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
 
 class SdlPads : public PadStateSource {
 public:
@@ -25,10 +27,17 @@ public:
     // Updates SDL's view of the pads, lets go of those unplugged, numbers those plugged in, and
     // marks what each numbered pad holds.
     void addPadStates(std::span<std::uint8_t, 256> states) override;
+    // Closes every pad when listening stops; each keeps its number, and is opened again at the
+    // next poll if it is still plugged in.
     void setListening(bool listening) override;
+    // How many pads are open now.
+    int openPads() const;
 
 private:
-    void dropUnplugged();
+    void closePads();
+    // Opens again the numbered pads closed meanwhile; frees the numbers of those unplugged.
+    void keepNumberedPads();
+    SDL_GameController* reopen(std::int32_t instance);
     void takeNewPads();
     bool known(std::int32_t instance) const;
 

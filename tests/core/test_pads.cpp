@@ -1,6 +1,7 @@
 // The gamepads through SDL, with SDL's virtual joysticks for pads: which code each input of each
-// pad sets, the stick's dead zone, pads unplugged, plugged in again and waiting for a number, and
-// what SDL costs the process in threads and signal handlers.
+// pad sets, the stick's dead zone, pads unplugged, plugged in again and waiting for a number, pads
+// closed while the game does not listen, and what SDL costs the process in threads and signal
+// handlers.
 #include "SdlPads.h"
 #include "VirtualPad.h"
 
@@ -14,6 +15,11 @@
 namespace {
 
 using PadAction = std::function<void(VirtualPad&)>;
+
+// The pads as a running game has them.
+struct ListeningPads : SdlPads {
+    ListeningPads() { setListening(true); }
+};
 
 // The codes the pads hold at one poll, ascending.
 std::vector<int> poll(SdlPads& pads) {
@@ -89,7 +95,7 @@ private slots:
     void eachInputOfBothPads() {
         QFETCH(int, pad);
         QFETCH(PadAction, action);
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 2);
         QCOMPARE(poll(pads), std::vector<int>{});
         QFETCH(int, code);
@@ -109,7 +115,7 @@ private slots:
     }
     void stickDeadZone() {
         QFETCH(int, stickY);
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 1);
         plugged[0]->setStickY(static_cast<std::int16_t>(stickY));
         QTEST(poll(pads), "held");
@@ -117,7 +123,7 @@ private slots:
 
     // The d-pad and the stick both pushed the same way are one input; opposite ways, both.
     void dpadAndStickTogether() {
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 1);
         plugged[0]->hold(PadInput::Up);
         plugged[0]->setStickY(-20000);
@@ -127,7 +133,7 @@ private slots:
     }
 
     void unpluggingReleases() {
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 2);
         plugged[0]->hold(PadInput::South);
         plugged[1]->hold(PadInput::Down);
@@ -141,7 +147,7 @@ private slots:
     // The second pad stays the second when the first goes; the first, plugged in again, takes the
     // free number and works as before.
     void padsKeepTheirNumbersAndComeBack() {
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 2);
         VirtualPad& first = *plugged[0];
         VirtualPad& second = *plugged[1];
@@ -157,7 +163,7 @@ private slots:
 
     // A third pad is not read while two are numbered, and takes the number that comes free.
     void thirdPadWaitsForANumber() {
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 3);
         plugged[2]->hold(PadInput::North);
         QCOMPARE(poll(pads), std::vector<int>{});
@@ -166,9 +172,31 @@ private slots:
         QCOMPARE(poll(pads), std::vector<int>{245});
     }
 
+    // Not listening, no pad is open or read; listening again, each pad still plugged in is opened
+    // again under its number, and an unplugged one's number is free.
+    void padsClosedWhileNotListening() {
+        ListeningPads pads;
+        const auto plugged = plugIn(pads, 2);
+        plugged[1]->hold(PadInput::South);
+        QCOMPARE(poll(pads), std::vector<int>{250});
+        QCOMPARE(pads.openPads(), 2);
+        pads.setListening(false);
+        QCOMPARE(pads.openPads(), 0);
+        QCOMPARE(poll(pads), std::vector<int>{});
+        QCOMPARE(pads.openPads(), 0);
+        plugged[0]->unplug();
+        pads.setListening(true);
+        QCOMPARE(poll(pads), std::vector<int>{250});
+        QCOMPARE(pads.openPads(), 1);
+        plugged[0]->plugIn();
+        plugged[0]->hold(PadInput::Start);
+        poll(pads);
+        QCOMPARE(poll(pads), (std::vector<int>{246, 250}));
+    }
+
     // A pad's press lasts its wall time, however often it is polled meanwhile.
     void pressLastsItsTime() {
-        SdlPads pads;
+        ListeningPads pads;
         const auto plugged = plugIn(pads, 1);
         plugged[0]->press(PadInput::West, std::chrono::milliseconds(150));
         QCOMPARE(poll(pads), std::vector<int>{244});
@@ -196,7 +224,7 @@ private slots:
         const QByteArray handlers = processStatus("SigCgt:");
         QVERIFY(!threads.isEmpty() && !handlers.isEmpty());
         {
-            SdlPads pads;
+            ListeningPads pads;
             const auto plugged = plugIn(pads, 1);
             plugged[0]->hold(PadInput::South);
             QCOMPARE(poll(pads), std::vector<int>{242});

@@ -1,11 +1,13 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
-// "waits", "notice", "maximise", "restore" and the "pad" commands (see PadCommands); anything else
-// is answered with "error".
+// "waits", "notice", "maximise", "restore", "rawkeys", "pads" and the "pad" commands (see
+// PadCommands); anything else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
 #include "GameWindows.h"
+#include "KeyboardBackend.h"
 #include "PlayField.h"
+#include "SdlPads.h"
 #include "cdkeyboard.h"
 
 #include <QAbstractEventDispatcher>
@@ -74,6 +76,12 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return captureLine();
     if (command == "waits")
         return "waits" + numbers({waits_});
+    // rawkeys N: the raw key events the X server has sent the game so far
+    if (command == "rawkeys")
+        return "rawkeys" + numbers({static_cast<long long>(parts_.backend.rawKeyEventsReceived())});
+    // pads N: the gamepads open now
+    if (command == "pads")
+        return "pads" + numbers({parts_.pads.openPads()});
     if (command == "notice")
         return "notice" + numbers({!parts_.windows.Form1.field().notice().isEmpty()});
     if (command == "maximise" || command == "restore")

@@ -131,6 +131,20 @@ std::optional<KeyCaptureSnapshot> HookedGame::capture() {
     return KeyCaptureSnapshot{(*v)[0] != 0, (*v)[1] != 0};
 }
 
+std::optional<int> HookedGame::rawKeyEvents() {
+    const auto v = ask("rawkeys", "rawkeys", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0];
+}
+
+std::optional<int> HookedGame::openPads() {
+    const auto v = ask("pads", "pads", 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0];
+}
+
 std::optional<int> HookedGame::eventLoopWaits() {
     const auto v = ask("waits", "waits", 1);
     if (!v)

@@ -94,6 +94,10 @@ public:
     // How many times the game's event loop has waited for events: a count that stands still
     // across a pause means the loop is not getting back to waiting (a key capture polls).
     std::optional<int> eventLoopWaits();
+    // How many raw key events the X server has sent the game so far.
+    std::optional<int> rawKeyEvents();
+    // How many gamepads the game has open now.
+    std::optional<int> openPads();
     // Whether the field shows a notice (that the paddle keys work only while the game is in front).
     std::optional<bool> noticeShown();
     // Sets or clears the main window's maximised state as a window manager would announce it,

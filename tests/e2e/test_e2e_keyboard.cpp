@@ -1,6 +1,6 @@
-// The keyboard record sees keys held while another program's window has the focus, as a game for
-// two players at one keyboard needs: from raw key events, and from the key map on a server that
-// cannot send them.
+// The keyboard record of a running game sees keys held while another program's window has the
+// focus, as a game for two players at one keyboard needs, and a stopped game sees none: from raw
+// key events, and from the key map on a server that cannot send them.
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 
@@ -34,13 +34,19 @@ void KeyboardTest::keyHeldInAnotherWindow() {
     const auto other = startOtherProgram(otherProgram);
     QVERIFY2(other, "the other program's window did not appear");
     QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
-    QCOMPARE(reading(scanCode), QStringLiteral("released"));
 
     QVERIFY2(x().xdotool({QStringLiteral("keydown"), keyName}), qPrintable(xError()));
     // Released whatever happens next: the display outlives this test function.
     const auto release = qScopeGuard([&] { x().xdotool({QStringLiteral("keyup"), keyName}); });
+    // No game runs: the game reads no key.
+    QTest::qWait(keySettleMs);
+    QCOMPARE(reading(scanCode), QStringLiteral("released"));
+    // A game starts with the key still held: its first look takes it.
+    QVERIFY2(startNewGame(), "the game did not start");
     QTRY_COMPARE_WITH_TIMEOUT(reading(scanCode), QStringLiteral("held"), reactionTimeoutMs);
-    QCOMPARE(x().focusedWindow(), std::optional<WindowId>(*other));
+    QVERIFY2(focusWindow(*other), "the other program's window did not take the focus back");
+    QTest::qWait(keySettleMs);
+    QCOMPARE(reading(scanCode), QStringLiteral("held"));
 
     QVERIFY2(x().xdotool({QStringLiteral("keyup"), keyName}), qPrintable(xError()));
     QTRY_COMPARE_WITH_TIMEOUT(reading(scanCode), QStringLiteral("released"), reactionTimeoutMs);

@@ -71,7 +71,11 @@ private slots:
         QWidget window;
         window.show();
 
+        // Read only while listening; a key pressed before is held once listening starts.
         sendKey(window, QEvent::KeyPress, keycodeOfA);
+        KeyboardPoll(keyboard);
+        QVERIFY(!keyboard.Keys[30]);
+        backend.listener().setListening(true);
         sendKey(window, QEvent::KeyPress, keycodeOfDown);
         KeyboardPoll(keyboard);
         QVERIFY(keyboard.Keys[30] && keyboard.Keys[208]);
@@ -138,6 +142,7 @@ private slots:
         QFETCH(QList<KeyStep>, during);
         QFETCH(bool, heldAfter);
         KeyboardBackend backend;
+        backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
         QWidget window;
@@ -157,6 +162,7 @@ private slots:
     // inside the poll of another.
     void catchingUpRunsNoTimer() {
         KeyboardBackend backend;
+        backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
         QWidget window;
@@ -174,6 +180,7 @@ private slots:
     // menu command chosen meanwhile runs after the tick, not inside it.
     void pollInARunningLoopDispatchesNothing() {
         KeyboardBackend backend;
+        backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
         QWidget window;

@@ -17,6 +17,8 @@ private slots:
         KeyboardBackend backend;
         QVERIFY(!backend.seesKeysOfOtherPrograms());
         SdlPads pads;
+        backend.listener().setListening(true);
+        pads.setListening(true);
         PadInputLibrary library(backend.library(), pads);
         cdkeyboard keyboard(&library);
         QCOMPARE(KeyboardInit(keyboard), DI_OK);
