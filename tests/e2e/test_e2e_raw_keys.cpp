@@ -1,8 +1,9 @@
 // The keyboard record on the raw key events of a real X server, keys pressed through XTest: what
 // it reads after presses and releases (a short one too), across focus changes, while another
-// client grabs the keyboard, and on the first poll after a pause in which nothing was dispatched;
-// and no raw key source on a server that cannot send the events.
+// client grabs the keyboard, at the first poll after listening starts and after a pause in which
+// nothing was dispatched; and no raw key source on a server that cannot send the events.
 #include "ChildProcess.h"
+#include "KeyboardGrab.h"
 #include "OtherWindow.h"
 #include "SnapshotInput.h"
 #include "X11RawKeySource.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <xcb/xcb.h>
 
@@ -26,6 +28,9 @@ constexpr std::chrono::milliseconds pauseLength{400};
 // A quick press of a person's; the game's control tick polls every 10 ms.
 constexpr double shortPressSeconds = 0.15;
 constexpr std::chrono::milliseconds pollPeriod{10};
+// A key map is asked for at one poll and its answer taken at the next: a release that only a key
+// map shows is read by the second control tick after it.
+constexpr int pollsToSeeAGrabbedRelease = 2;
 
 } // namespace
 
@@ -42,12 +47,18 @@ private slots:
     void shortPressIsSeen();
     void focusChangesChangeNothing();
     void releasedDuringAGrab();
+    void pressedDuringAGrab();
+    void firstPollAfterListening_data();
+    void firstPollAfterListening();
+    void nothingReceivedWhileNotListening();
     void firstPollAfterAPause_data();
     void firstPollAfterAPause();
     void noSourceWithoutGenericEvents();
 
 private:
     bool held(int scanCode);
+    // Holds or lets go of a key through XTest, and waits until the server has done it.
+    bool key(bool down, const QString& name);
     bool xdotool(const QStringList& arguments) { return x_->xdotool(arguments); }
 
     XServer xserver_;
@@ -73,6 +84,7 @@ void RawKeysTest::init() {
     library_ = std::make_unique<SnapshotInputLibrary>(*source_);
     keyboard_ = std::make_unique<cdkeyboard>(library_.get());
     QCOMPARE(KeyboardInit(*keyboard_), DI_OK);
+    source_->setListening(true);
 }
 
 void RawKeysTest::cleanup() {
@@ -85,6 +97,10 @@ bool RawKeysTest::held(int scanCode) {
     InputClear(*keyboard_);
     KeyboardPoll(*keyboard_);
     return keyboard_->Keys[static_cast<std::size_t>(scanCode)];
+}
+
+bool RawKeysTest::key(bool down, const QString& name) {
+    return xdotool({down ? QStringLiteral("keydown") : QStringLiteral("keyup"), name});
 }
 
 void RawKeysTest::pressAndRelease_data() {
@@ -165,56 +181,145 @@ void RawKeysTest::focusChangesChangeNothing() {
     QVERIFY(!held(30));
 }
 
+// Polled as the game does, every control tick: a key let go while another client holds the
+// keyboard is seen released by the second tick after, though its release never comes as an event.
 void RawKeysTest::releasedDuringAGrab() {
-    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("a")}));
-    const auto release = qScopeGuard([&] {
-        xdotool({QStringLiteral("keyup"), QStringLiteral("a")});
-    });
+    QVERIFY(key(true, QStringLiteral("a")));
+    const auto release = qScopeGuard([&] { key(false, QStringLiteral("a")); });
     QTRY_VERIFY_WITH_TIMEOUT(held(30), reactionTimeoutMs);
+    KeyboardGrab grab(qgetenv("DISPLAY"));
+    QVERIFY(grab.active());
+    for (int poll = 0; poll < 5; ++poll) {
+        QVERIFY(held(30));
+        std::this_thread::sleep_for(pollPeriod);
+    }
 
-    // Another client takes the keyboard, as a menu or a window switcher does.
-    xcb_connection_t* other = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
-    const auto disconnect = qScopeGuard([&] { xcb_disconnect(other); });
-    QVERIFY(xcb_connection_has_error(other) == 0);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    xcb_grab_keyboard_reply_t* grab =
-        xcb_grab_keyboard_reply(other,
-                                xcb_grab_keyboard(other, 1, root, XCB_CURRENT_TIME,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                nullptr);
-    QVERIFY(grab != nullptr && grab->status == XCB_GRAB_STATUS_SUCCESS);
-    std::free(grab);
-
-    QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("a")}));
-    // Polled as the game does, every control tick, while the grab lasts.
-    QTRY_VERIFY_WITH_TIMEOUT(!held(30), reactionTimeoutMs);
-    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
-    xcb_flush(other);
+    // Polled all along, so that no poll comes after a pause long enough to wait for a key map.
+    QProcess letGo;
+    letGo.setProcessEnvironment(xserver_.environment());
+    letGo.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("a")});
+    QVERIFY(letGo.waitForStarted());
+    while (letGo.state() != QProcess::NotRunning) {
+        held(30);
+        std::this_thread::sleep_for(pollPeriod);
+        letGo.waitForFinished(0);
+    }
+    QCOMPARE(letGo.exitCode(), 0);
+    const auto releasedAt = std::chrono::steady_clock::now();
+    int polls = 0;
+    bool stillHeld = true;
+    while (stillHeld && polls < 50) {
+        std::this_thread::sleep_for(pollPeriod);
+        stillHeld = held(30);
+        ++polls;
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - releasedAt);
+    QVERIFY2(
+        polls <= pollsToSeeAGrabbedRelease,
+        qPrintable(QStringLiteral("released after %1 polls, %2 ms").arg(polls).arg(took.count())));
+    grab.release();
     QTest::qWait(100);
     QVERIFY(!held(30));
 }
 
+// A key pressed while another client holds the keyboard is not seen, even by the key maps asked
+// for meanwhile (another key held keeps them coming), nor after the grab while it stays down.
+void RawKeysTest::pressedDuringAGrab() {
+    QVERIFY(key(true, QStringLiteral("Down")));
+    const auto release = qScopeGuard([&] {
+        key(false, QStringLiteral("a"));
+        key(false, QStringLiteral("Down"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(held(208), reactionTimeoutMs);
+    KeyboardGrab grab(qgetenv("DISPLAY"));
+    QVERIFY(grab.active());
+    QVERIFY(key(true, QStringLiteral("a")));
+    for (int poll = 0; poll < 20; ++poll) {
+        QVERIFY(!held(30));
+        std::this_thread::sleep_for(pollPeriod);
+    }
+    QVERIFY(held(208));
+    grab.release();
+    for (int poll = 0; poll < 20; ++poll) {
+        QVERIFY(!held(30));
+        std::this_thread::sleep_for(pollPeriod);
+    }
+    // Let go and pressed again with nobody grabbing, it counts.
+    QVERIFY(key(false, QStringLiteral("a")));
+    QVERIFY(key(true, QStringLiteral("a")));
+    QTRY_VERIFY_WITH_TIMEOUT(held(30), reactionTimeoutMs);
+}
+
+// The first poll after listening starts sees the keys held then, and none let go while nothing
+// listened.
+void RawKeysTest::firstPollAfterListening_data() {
+    QTest::addColumn<bool>("heldWhileListening");
+    QTest::addColumn<bool>("heldAtStart");
+    QTest::newRow("held since before") << false << true;
+    QTest::newRow("let go while nothing listened") << true << false;
+    QTest::newRow("held throughout") << true << true;
+}
+
+void RawKeysTest::firstPollAfterListening() {
+    QFETCH(bool, heldWhileListening);
+    QFETCH(bool, heldAtStart);
+    const auto release = qScopeGuard([&] { key(false, QStringLiteral("a")); });
+    source_->setListening(false);
+    if (heldWhileListening) {
+        source_->setListening(true);
+        QVERIFY(key(true, QStringLiteral("a")));
+        QTRY_VERIFY_WITH_TIMEOUT(held(30), reactionTimeoutMs);
+        source_->setListening(false);
+    }
+    QVERIFY(key(heldAtStart, QStringLiteral("a")));
+    QVERIFY(!held(30));
+    source_->setListening(true);
+    QCOMPARE(held(30), heldAtStart);
+}
+
+// Keys typed while nothing listens are not sent to the game at all.
+void RawKeysTest::nothingReceivedWhileNotListening() {
+    source_->setListening(false);
+    const std::uint64_t before = source_->keyEventsReceived();
+    QVERIFY(x_->pressLikeAPerson({QStringLiteral("q"), QStringLiteral("w")}));
+    QTest::qWait(100);
+    QCOMPARE(source_->keyEventsReceived(), before);
+    source_->setListening(true);
+    QVERIFY(x_->pressLikeAPerson({QStringLiteral("q"), QStringLiteral("w")}));
+    QTRY_COMPARE_WITH_TIMEOUT(source_->keyEventsReceived(), before + 4, reactionTimeoutMs);
+}
+
+// Nothing is dispatched during the pause, as during the key capture's: the events wait unread.
+// A release made during another client's grab never comes as an event: only the fresh key map
+// that the first poll after the pause waits for shows it.
 void RawKeysTest::firstPollAfterAPause_data() {
     QTest::addColumn<bool>("heldBefore");
-    QTest::newRow("released during the pause") << true;
-    QTest::newRow("pressed during the pause") << false;
+    QTest::addColumn<bool>("grabbed");
+    QTest::newRow("released during the pause") << true << false;
+    QTest::newRow("pressed during the pause") << false << false;
+    QTest::newRow("released under a grab during the pause") << true << true;
 }
 
 void RawKeysTest::firstPollAfterAPause() {
     QFETCH(bool, heldBefore);
-    const auto release = qScopeGuard([&] {
-        xdotool({QStringLiteral("keyup"), QStringLiteral("a")});
-    });
+    QFETCH(bool, grabbed);
+    const auto release = qScopeGuard([&] { key(false, QStringLiteral("a")); });
     if (heldBefore) {
-        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("a")}));
+        QVERIFY(key(true, QStringLiteral("a")));
         QTRY_VERIFY_WITH_TIMEOUT(held(30), reactionTimeoutMs);
     }
     QCOMPARE(held(30), heldBefore);
 
-    // Nothing is dispatched meanwhile, as during the key capture's pause: the event waits unread.
     const auto pauseEnds = std::chrono::steady_clock::now() + pauseLength;
-    QVERIFY(xdotool(
-        {heldBefore ? QStringLiteral("keyup") : QStringLiteral("keydown"), QStringLiteral("a")}));
+    {
+        std::optional<KeyboardGrab> grab;
+        if (grabbed) {
+            grab.emplace(qgetenv("DISPLAY"));
+            QVERIFY(grab->active());
+        }
+        QVERIFY(key(!heldBefore, QStringLiteral("a")));
+    }
     std::this_thread::sleep_until(pauseEnds);
     QCOMPARE(held(30), !heldBefore);
 }
