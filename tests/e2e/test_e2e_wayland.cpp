@@ -327,6 +327,9 @@ void WaylandTest::throughXWayland() {
                  },
                  windowTimeoutMs),
              "the other game's window did not take the focus");
+    // The other game reads its keys only while it plays.
+    QVERIFY2(keys_->type({QStringLiteral("-k"), QStringLiteral("F2")}), qPrintable(sway_.error()));
+    QVERIFY2(other.waitUntilPlaying(reactionTimeoutMs), "the other game did not start");
     bool xSawIt = false;
     QVERIFY2(holdUntil({QStringLiteral("a")},
                        [&] {
