@@ -1,12 +1,18 @@
 // The game's timers in an application with no window, T1 polling the keyboard record as the
 // game's control tick does, through one of the ways to read the X keyboard:
-//   bench_key_reads_probe none|keymap|own-keymap|raw <seconds>
+//   bench_key_reads_probe none|keymap|own-keymap|raw|raw-held <seconds>
 // none reads nothing; keymap asks for the key map on Qt's own connection (a round trip each read);
 // own-keymap does the same on a connection of its own; raw keeps the states from XInput 2 raw key
-// events. It prints "ready <reader>", then after <seconds> of polling
+// events; raw-held is raw while another client holds a key down the whole time, which it checks
+// (raw checks that none is). It prints "ready <reader>", then after <seconds> of polling
 //   polls <count> <median us> <p95 us> <max us>
-// and runs on until it is stopped.
+// The raw readers then stop and start listening 200 times, 20 ms apart, and print
+//   listen <count> <start median us> <start p95 us> <start max us> <stop median us> <stop p95 us>
+//          <stop max us>
+// (a start: setListening(true) and the first poll after it; a stop: setListening(false)). It runs
+// on until it is stopped.
 #include "GameTerms.h"
+#include "ListenCycles.h"
 #include "MonotonicClock.h"
 #include "Options.h"
 #include "Percentiles.h"
@@ -20,6 +26,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -35,10 +42,20 @@ std::unique_ptr<KeyStateSource> makeReader(std::string_view name, xcb_connection
         own = xcb_connect(nullptr, nullptr);
         return std::make_unique<X11KeymapSource>(own);
     }
-    if (name == "raw")
+    if (name == "raw" || name == "raw-held")
         return X11RawKeySource::open();
     return nullptr;
 }
+
+// Whether the source, just told to listen, shows any key held; this read is its first look.
+bool anyKeyHeld(KeyStateSource& source) {
+    KeyStates states{};
+    source.readKeyStates(states);
+    return std::any_of(states.begin(), states.end(), [](std::uint8_t state) { return state != 0; });
+}
+
+constexpr int listenCycles = 200;
+constexpr int commandSpacingMs = 20;
 
 } // namespace
 
@@ -46,8 +63,9 @@ int main(int argc, char** argv) {
     const std::string_view name = argc == 3 ? argv[1] : "";
     int seconds = 0;
     if (argc != 3 || !readCount(argv[2], 1, seconds) ||
-        (name != "none" && name != "keymap" && name != "own-keymap" && name != "raw")) {
-        std::fprintf(stderr, "usage: %s none|keymap|own-keymap|raw <seconds>\n", argv[0]);
+        (name != "none" && name != "keymap" && name != "own-keymap" && name != "raw" &&
+         name != "raw-held")) {
+        std::fprintf(stderr, "usage: %s none|keymap|own-keymap|raw|raw-held <seconds>\n", argv[0]);
         return 2;
     }
     int qtArgc = 1;
@@ -66,6 +84,15 @@ int main(int argc, char** argv) {
     // Read as the game reads while it plays.
     if (reader)
         reader->setListening(true);
+    const bool raw = name == "raw" || name == "raw-held";
+    if (raw && anyKeyHeld(*reader) != (name == "raw-held")) {
+        std::fprintf(stderr, "%s: %s\n", argv[0],
+                     name == "raw" ? "a key is held on this display" : "no key is held down");
+        return 1;
+    }
+    std::unique_ptr<ListenCycles> cycles;
+    if (raw)
+        cycles = std::make_unique<ListenCycles>(*reader, keyboard, listenCycles, commandSpacingMs);
 
     std::vector<double> pollUs;
     bool recording = true;
@@ -88,6 +115,11 @@ int main(int argc, char** argv) {
                     percentiles::nearestRank(pollUs, 95),
                     pollUs.empty() ? 0.0 : *std::max_element(pollUs.begin(), pollUs.end()));
         std::fflush(stdout);
+        if (cycles)
+            cycles->run([](const char* line) {
+                std::printf("%s\n", line);
+                std::fflush(stdout);
+            });
     });
     const int result = QApplication::exec();
     if (own != nullptr)
