@@ -5,10 +5,11 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libxcb-xinput-dev libx11-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2)
+    libxcb-xinput-dev libxcb-xkb-dev libx11-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+    fonts-liberation2)
 build_packages+=(libsdl2-dev)
 package_packages=(dpkg-dev)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
+test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
 # Window managers the end-to-end tests run the game under, and the session bus xfwm4 needs.
 test_packages+=(openbox xfwm4 dbus-daemon)

@@ -4,6 +4,7 @@
 #include "X11KeymapSource.h"
 
 #include "KeymapBits.h"
+#include "X11KeyNames.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -15,6 +16,9 @@ xcb_connection_t* X11KeymapSource::applicationConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+X11KeymapSource::X11KeymapSource(xcb_connection_t* connection)
+    : connection_(connection), scanCodes_(keycodeScanCodesOfServer(connection)) {}
 
 bool X11KeymapSource::readKeyStates(KeyStates& states) {
     if (connection_ == nullptr || xcb_connection_has_error(connection_))
@@ -32,6 +36,6 @@ bool X11KeymapSource::readKeyStates(KeyStates& states) {
     KeymapBits keymap;
     std::copy(std::begin(reply->keys), std::end(reply->keys), keymap.begin());
     std::free(reply);
-    keyStatesOfKeymap(keymap, states);
+    keyStatesOfKeymap(keymap, scanCodes_, states);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KeyStateSource.h"
+#include "KeycodeScanCodes.h"
 
 struct xcb_connection_t;
 
@@ -11,11 +12,13 @@ public:
     // The application's X connection, or null where there is none (Wayland, offscreen).
     static xcb_connection_t* applicationConnection();
 
-    explicit X11KeymapSource(xcb_connection_t* connection) : connection_(connection) {}
+    // Reads the server's key names: two round trips.
+    explicit X11KeymapSource(xcb_connection_t* connection);
     bool readKeyStates(KeyStates& states) override;
     void setListening(bool listening) override { listening_ = listening; }
 
 private:
     xcb_connection_t* connection_;
+    KeycodeScanCodes scanCodes_;
     bool listening_ = false;
 };

@@ -11,6 +11,8 @@
 // release came during another client's grab. A read after a long pause waits for a fresh one.
 #include "X11RawKeySource.h"
 
+#include "X11KeyNames.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -88,7 +90,8 @@ std::unique_ptr<X11RawKeySource> X11RawKeySource::open() {
         if (const xcb_window_t root = rootOfScreen(connection, screen); root != XCB_WINDOW_NONE) {
             const std::uint8_t opcode =
                 xcb_get_extension_data(connection, &xcb_input_id)->major_opcode;
-            return std::unique_ptr<X11RawKeySource>(new X11RawKeySource(connection, root, opcode));
+            return std::unique_ptr<X11RawKeySource>(new X11RawKeySource(
+                connection, root, opcode, keycodeScanCodesOfServer(connection)));
         }
     }
     xcb_disconnect(connection);
@@ -96,8 +99,8 @@ std::unique_ptr<X11RawKeySource> X11RawKeySource::open() {
 }
 
 X11RawKeySource::X11RawKeySource(xcb_connection_t* connection, std::uint32_t root,
-                                 std::uint8_t inputOpcode)
-    : connection_(connection), root_(root), inputOpcode_(inputOpcode) {}
+                                 std::uint8_t inputOpcode, const KeycodeScanCodes& scanCodes)
+    : connection_(connection), root_(root), inputOpcode_(inputOpcode), scanCodes_(scanCodes) {}
 
 X11RawKeySource::~X11RawKeySource() {
     xcb_disconnect(connection_);
@@ -143,7 +146,7 @@ bool X11RawKeySource::readKeyStates(KeyStates& states) {
     lastRead_ = now;
     if (xcb_connection_has_error(connection_) != 0)
         return false;
-    keyStatesOfKeymap(tracker_.keysDown(), states);
+    keyStatesOfKeymap(tracker_.keysDown(), scanCodes_, states);
     return true;
 }
 

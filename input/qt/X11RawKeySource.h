@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KeyStateSource.h"
+#include "KeycodeScanCodes.h"
 #include "RawKeyTracker.h"
 
 #include <chrono>
@@ -30,7 +31,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    X11RawKeySource(xcb_connection_t* connection, std::uint32_t root, std::uint8_t inputOpcode);
+    X11RawKeySource(xcb_connection_t* connection, std::uint32_t root, std::uint8_t inputOpcode,
+                    const KeycodeScanCodes& scanCodes);
     void selectRawKeys(bool wanted);
     // Takes in the events that are already read from the connection, or also those waiting on it.
     void takeEvents(bool alsoUnread);
@@ -43,6 +45,7 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t root_;
     std::uint8_t inputOpcode_;
+    KeycodeScanCodes scanCodes_;
     RawKeyTracker tracker_;
     bool listening_ = false;
     bool firstLook_ = false;
