@@ -70,6 +70,13 @@ std::optional<QList<int>> HookedGame::ask(const QByteArray& command, const QByte
     return values;
 }
 
+std::optional<int> HookedGame::number(const QByteArray& command) {
+    const auto v = ask(command, command, 1);
+    if (!v)
+        return std::nullopt;
+    return (*v)[0];
+}
+
 std::optional<GameSnapshot> HookedGame::state() {
     const auto v = ask("state", "state", 11);
     if (!v)
@@ -132,24 +139,15 @@ std::optional<KeyCaptureSnapshot> HookedGame::capture() {
 }
 
 std::optional<int> HookedGame::rawKeyEvents() {
-    const auto v = ask("rawkeys", "rawkeys", 1);
-    if (!v)
-        return std::nullopt;
-    return (*v)[0];
+    return number("rawkeys");
 }
 
 std::optional<int> HookedGame::openPads() {
-    const auto v = ask("pads", "pads", 1);
-    if (!v)
-        return std::nullopt;
-    return (*v)[0];
+    return number("pads");
 }
 
 std::optional<int> HookedGame::eventLoopWaits() {
-    const auto v = ask("waits", "waits", 1);
-    if (!v)
-        return std::nullopt;
-    return (*v)[0];
+    return number("waits");
 }
 
 std::optional<bool> HookedGame::noticeShown() {

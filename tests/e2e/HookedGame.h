@@ -127,6 +127,8 @@ private:
     // Sends a command and returns the numbers of its answer, which must start with `reply` and
     // carry `count` numbers.
     std::optional<QList<int>> ask(const QByteArray& command, const QByteArray& reply, int count);
+    // Sends a command whose answer is its own name and one number, and returns the number.
+    std::optional<int> number(const QByteArray& command);
 
     QProcess process_;
     QString error_;

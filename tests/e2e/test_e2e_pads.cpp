@@ -1,6 +1,7 @@
 // Two players without sharing a keyboard: a gamepad plugged into the running game is bound in the
 // key binding window by pressing its d-pad up and down as a person does, the other player keeping
-// the arrow keys, and then moves the left paddle on the screen, whatever window has the focus.
+// the arrow keys, and then moves the left paddle on the screen, whatever window has the focus. The
+// pad is open only while the capture waits or the game plays.
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 #include "PaddleLayout.h"
@@ -37,6 +38,7 @@ void PadsTest::padBoundThenPlayed() {
     QVERIFY2(plugged, qPrintable(game().error()));
     if (!*plugged)
         QSKIP("SDL cannot make a virtual pad here");
+    QCOMPARE(game().openPads(), std::optional<int>(0));
 
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
@@ -58,6 +60,7 @@ void PadsTest::padBoundThenPlayed() {
     }
     QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
     QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));
+    QCOMPARE(game().openPads(), std::optional<int>(0));
 
     // Another program's window has the focus while the pad plays.
     QVERIFY2(startNewGame(), "the game did not start");
@@ -70,11 +73,13 @@ void PadsTest::padBoundThenPlayed() {
         paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),
         paddleTimeoutMs);
     QVERIFY2(game().releasePad("down"), qPrintable(game().error()));
+    QCOMPARE(game().openPads(), std::optional<int>(1));
     // Paused, the sprites stay where the screenshot is to find them.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
     QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
                              reactionTimeoutMs);
+    QCOMPARE(game().openPads(), std::optional<int>(0));
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
     QCOMPARE(waitForLayout({QPoint(state->BallX, state->BallY), QPoint(0, paddleLowestTop),
@@ -88,6 +93,12 @@ void PadsTest::padBoundThenPlayed() {
     QTRY_COMPARE_WITH_TIMEOUT(paddleTops(), QStringLiteral("left 0, right %1").arg(paddleStartTop),
                               paddleTimeoutMs);
     QVERIFY2(game().releasePad("up"), qPrintable(game().error()));
+    // Ended, the game has the pad closed again.
+    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F4")}), qPrintable(xError()));
+    QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).GameStopped,
+                             reactionTimeoutMs);
+    QCOMPARE(game().openPads(), std::optional<int>(0));
 }
 
 QString PadsTest::bindings() {
