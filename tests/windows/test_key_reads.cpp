@@ -3,13 +3,14 @@
 #include "GameFixture.h"
 
 #include <QTest>
+#include <vector>
 
 namespace {
 
 // Records each change of listening it is told, 1 for on and 0 for off.
 struct RecordingListener : KeyListener {
-    QList<int> changes;
-    void setListening(bool listening) override { changes.append(listening ? 1 : 0); }
+    std::vector<int> changes;
+    void setListening(bool listening) override { changes.push_back(listening ? 1 : 0); }
 };
 
 } // namespace
@@ -22,20 +23,20 @@ private slots:
     // C the main window closed.
     void listeningFollowsTheCommands_data() {
         QTest::addColumn<QString>("steps");
-        QTest::addColumn<QList<int>>("changes");
-        QTest::newRow("nothing before the first game") << "" << QList<int>{};
-        QTest::newRow("New") << "N" << QList<int>{1};
-        QTest::newRow("New twice") << "NN" << QList<int>{1};
-        QTest::newRow("Pause") << "NP" << QList<int>{1, 0};
-        QTest::newRow("resume") << "NPP" << QList<int>{1, 0, 1};
-        QTest::newRow("End") << "NE" << QList<int>{1, 0};
-        QTest::newRow("End while paused") << "NPE" << QList<int>{1, 0};
-        QTest::newRow("Pause with no game") << "P" << QList<int>{};
-        QTest::newRow("close during a game") << "NC" << QList<int>{1, 0};
-        QTest::newRow("a capture") << "K" << QList<int>{1, 0};
-        QTest::newRow("a capture while paused") << "NPK" << QList<int>{1, 0, 1, 0};
+        QTest::addColumn<std::vector<int>>("changes");
+        QTest::newRow("nothing before the first game") << "" << std::vector<int>{};
+        QTest::newRow("New") << "N" << std::vector<int>{1};
+        QTest::newRow("New twice") << "NN" << std::vector<int>{1};
+        QTest::newRow("Pause") << "NP" << std::vector<int>{1, 0};
+        QTest::newRow("resume") << "NPP" << std::vector<int>{1, 0, 1};
+        QTest::newRow("End") << "NE" << std::vector<int>{1, 0};
+        QTest::newRow("End while paused") << "NPE" << std::vector<int>{1, 0};
+        QTest::newRow("Pause with no game") << "P" << std::vector<int>{};
+        QTest::newRow("close during a game") << "NC" << std::vector<int>{1, 0};
+        QTest::newRow("a capture") << "K" << std::vector<int>{1, 0};
+        QTest::newRow("a capture while paused") << "NPK" << std::vector<int>{1, 0, 1, 0};
         // The capture ends the game when it closes its window, and stops listening as it returns.
-        QTest::newRow("a capture during a game") << "NK" << QList<int>{1, 0};
+        QTest::newRow("a capture during a game") << "NK" << std::vector<int>{1, 0};
     }
 
     void listeningFollowsTheCommands() {
