@@ -10,9 +10,11 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -265,6 +267,45 @@ private slots:
         editor->del();
         QTest::keyClicks(editor, "1x2");
         QCOMPARE(editor->text(), QStringLiteral("12"));
+    }
+
+    // Whatever digits the desktop's locale writes, the field shows the speed in ASCII digits and
+    // reads back what it shows: opening and closing the dialog keeps the speed.
+    void paddleSpeedUnderAnyLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("afterTyping");
+        QTest::newRow("Russian") << "ru_RU"
+                                 << "427";
+        QTest::newRow("Arabic, Egypt: Arabic-Indic digits") << "ar_EG"
+                                                            << "7";
+        QTest::newRow("Persian: Extended Arabic-Indic digits") << "fa_IR"
+                                                               << "7";
+        QTest::newRow("Bengali digits") << "bn_BD"
+                                        << "7";
+    }
+    void paddleSpeedUnderAnyLocale() {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        GameFixture f;
+        f.state.PaddleSpeed = 123;
+        f.form1.N8Click();
+        QLineEdit* editor = f.windows.Form4.S->findChild<QLineEdit*>();
+        QCOMPARE(editor->text(), QStringLiteral("123"));
+        f.windows.Form4.close();
+        QCOMPARE(static_cast<int>(f.state.PaddleSpeed), 123);
+        // The locale's 42 then an ASCII 7: other digits cannot be typed, they would read as no
+        // number.
+        f.form1.N8Click();
+        editor->selectAll();
+        editor->del();
+        for (QChar digit : QLocale(locale).toString(42) + QStringLiteral("7")) {
+            // Qt Test types Latin-1 only: the key event carries the digit as its text.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(digit));
+            QCoreApplication::sendEvent(editor, &press);
+        }
+        QTEST(editor->text(), "afterTyping");
     }
 
     void colourDialog() {
