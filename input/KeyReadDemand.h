@@ -16,9 +16,8 @@ public:
     void captureStarted();
     void captureEnded();
 
-    bool keysNeeded() const { return gameRunning_ || captures_ > 0; }
-
 private:
+    bool keysNeeded() const { return gameRunning_ || captures_ > 0; }
     void tellListeners();
 
     bool gameRunning_ = false;

@@ -25,3 +25,12 @@ ChildEnvironment::ChildEnvironment(const std::string& display) {
         pointers_.push_back(entry.data());
     pointers_.push_back(nullptr);
 }
+
+std::vector<char*> execArguments(const std::string& program,
+                                 const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}

@@ -1,4 +1,5 @@
-// The environment a probe runs in: ours, pointed at the benchmark's own X display.
+// The environment and arguments a probe runs with: our environment pointed at the benchmark's own
+// X display, and its argument array.
 #pragma once
 
 #include <string>
@@ -15,3 +16,8 @@ private:
     std::vector<std::string> entries_;
     std::vector<char*> pointers_;
 };
+
+// A null-terminated argument array for exec: the program, then the arguments; it points into the
+// strings given, which must outlive it.
+std::vector<char*> execArguments(const std::string& program,
+                                 const std::vector<std::string>& arguments);

@@ -14,10 +14,7 @@
 void runOnDisplay(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& display, int outputFd) {
     ChildEnvironment environment(display);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = execArguments(program, arguments);
     const ForkedChild child = forkWithPipe();
     if (child.pid == 0) {
         dup2(outputFd, STDOUT_FILENO);

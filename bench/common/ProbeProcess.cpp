@@ -19,10 +19,7 @@
 ProbeProcess::ProbeProcess(const std::string& path, const std::vector<std::string>& arguments,
                            const std::string& display, int stderrFd) {
     ChildEnvironment environment(display);
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = execArguments(path, arguments);
     void* shared =
         mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)

@@ -110,19 +110,14 @@ void X11RawKeySource::setListening(bool listening) {
     if (listening == listening_)
         return;
     listening_ = listening;
-    selectRawKeys(listening);
-}
-
-void X11RawKeySource::selectRawKeys(bool wanted) {
-    if (wanted) {
-        sendRawKeySelection(connection_, root_, true);
+    sendRawKeySelection(connection_, root_, listening);
+    if (listening) {
         xcb_flush(connection_);
         firstLook_ = true;
-        return;
+    } else {
+        dropEverythingSent();
+        tracker_.clear();
     }
-    sendRawKeySelection(connection_, root_, false);
-    dropEverythingSent();
-    tracker_.clear();
 }
 
 bool X11RawKeySource::readKeyStates(KeyStates& states) {
@@ -134,14 +129,14 @@ bool X11RawKeySource::readKeyStates(KeyStates& states) {
     if (tracker_.keymapPending())
         takeKeymapAnswer(false);
     if (firstLook_) {
-        askKeymap(now, RawKeyTracker::KeymapUse::Everything);
+        askKeymap(RawKeyTracker::KeymapUse::Everything);
         takeKeymapAnswer(true);
         firstLook_ = false;
     } else if (now - lastRead_ > pauseBeforeFreshKeymap) {
-        askKeymap(now, RawKeyTracker::KeymapUse::ReleasesOnly);
+        askKeymap(RawKeyTracker::KeymapUse::ReleasesOnly);
         takeKeymapAnswer(true);
     } else if (!tracker_.keymapPending() && tracker_.anyKeyDown()) {
-        askKeymap(now, RawKeyTracker::KeymapUse::ReleasesOnly);
+        askKeymap(RawKeyTracker::KeymapUse::ReleasesOnly);
     }
     lastRead_ = now;
     if (xcb_connection_has_error(connection_) != 0)
@@ -169,13 +164,12 @@ void X11RawKeySource::takeEvents(bool alsoUnread) {
 }
 
 // An answer still awaited is dropped: the new request's answer is the fresher one.
-void X11RawKeySource::askKeymap(Clock::time_point now, RawKeyTracker::KeymapUse use) {
+void X11RawKeySource::askKeymap(RawKeyTracker::KeymapUse use) {
     if (tracker_.keymapPending())
         xcb_discard_reply(connection_, keymapRequest_);
     keymapRequest_ = xcb_query_keymap(connection_).sequence;
     tracker_.keymapAsked(keymapRequest_, use);
     xcb_flush(connection_);
-    lastAsked_ = now;
 }
 
 void X11RawKeySource::takeKeymapAnswer(bool wait) {

@@ -33,10 +33,9 @@ private:
 
     X11RawKeySource(xcb_connection_t* connection, std::uint32_t root, std::uint8_t inputOpcode,
                     const KeycodeScanCodes& scanCodes);
-    void selectRawKeys(bool wanted);
     // Takes in the events that are already read from the connection, or also those waiting on it.
     void takeEvents(bool alsoUnread);
-    void askKeymap(Clock::time_point now, RawKeyTracker::KeymapUse use);
+    void askKeymap(RawKeyTracker::KeymapUse use);
     // Takes in the answer to the key map asked for, if it is there or `wait`.
     void takeKeymapAnswer(bool wait);
     // Waits until the server has carried out every request sent, then drops what it sent.
@@ -51,6 +50,5 @@ private:
     bool firstLook_ = false;
     unsigned keymapRequest_ = 0;
     Clock::time_point lastRead_{};
-    Clock::time_point lastAsked_{};
     std::uint64_t keyEventsReceived_ = 0;
 };
