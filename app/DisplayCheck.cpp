@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include "GameTerms.h"
+#include "GameTranslations.h"
 
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -14,17 +15,20 @@ bool environmentSet(const char* name) {
 
 } // namespace
 
-std::string missingDisplayReason() {
+QString missingDisplayReason(const GameTranslations& texts) {
     // A platform chosen by hand (offscreen, wayland, ...) is Qt's to check.
     if (environmentSet("QT_QPA_PLATFORM") || environmentSet("WAYLAND_DISPLAY"))
         return {};
     if (!environmentSet("DISPLAY"))
-        return std::string(gameTitle) +
-               ": нет дисплея для окна игры (переменная DISPLAY не задана).";
+        return texts
+            .translate("DisplayCheck",
+                       "%1: нет дисплея для окна игры (переменная DISPLAY не задана).")
+            .arg(QString::fromUtf8(gameTitle));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!reachable)
-        return std::string(gameTitle) + ": дисплей " + std::getenv("DISPLAY") + " недоступен.";
+        return texts.translate("DisplayCheck", "%1: дисплей %2 недоступен.")
+            .arg(QString::fromUtf8(gameTitle), QString::fromLocal8Bit(std::getenv("DISPLAY")));
     return {};
 }

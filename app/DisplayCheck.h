@@ -1,7 +1,10 @@
 // Whether the game has a display to open its window on, asked before Qt would abort without one.
 #pragma once
 
-#include <string>
+#include <QString>
 
-// Empty when a display can be used; otherwise one line that says why not.
-std::string missingDisplayReason();
+class GameTranslations;
+
+// Empty when a display can be used; otherwise one line, in the player's language, that says why
+// not.
+QString missingDisplayReason(const GameTranslations& texts);

@@ -4,9 +4,11 @@
 #include "AppIcon.h"
 #include "DisplayCheck.h"
 #include "GameState.h"
+#include "GameTranslations.h"
 #include "GameWindows.h"
 #include "KeyReadDemand.h"
 #include "KeyboardBackend.h"
+#include "LanguageChoice.h"
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
 #include "cdkeyboard.h"
@@ -44,8 +46,9 @@ int play(const std::function<void(GameParts&)>& hook) {
 } // namespace
 
 int runGame(const char* programPath, const std::function<void(GameParts&)>& hook) {
-    if (const std::string reason = missingDisplayReason(); !reason.empty()) {
-        std::fprintf(stderr, "%s\n", reason.c_str());
+    GameTranslations translations(wantedLanguages(localeVariablesOfEnvironment()));
+    if (const QString reason = missingDisplayReason(translations); !reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
         return 1;
     }
 
@@ -59,6 +62,7 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     QApplication application(argc, argv);
+    translations.install();
     QApplication::setApplicationName(QStringLiteral("myacheboy"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app_icon::image())));
     // Only the main window ends the game; the others are merely hidden when closed.

@@ -2,6 +2,7 @@
 
 #include "FieldGeometry.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "KeyReadDemand.h"
 #include "PlayField.h"
 #include "TForm3.h"
@@ -72,7 +73,8 @@ void TForm1::N2Click() {
 }
 
 void TForm1::showFocusOnlyKeysNotice() {
-    field_->setNotice(QStringLiteral("Клавиши игроков действуют, только пока окно игры активно."));
+    field_->setNotice(
+        gameText("TForm1", "Клавиши игроков действуют, только пока окно игры активно."));
 }
 
 void TForm1::N7Click() {
@@ -145,9 +147,11 @@ std::int32_t TForm1::outerHeight() const {
     return field::outerHeightOfClient(field_->height());
 }
 
-void TForm1::setScoreCaption(ScoreItem item, const std::string& caption) {
-    QAction* scoreItem = item == ScoreItem::N13 ? MainMenu1.N13 : MainMenu1.N14;
-    const QString text = QString::fromStdString(caption);
+void TForm1::showScore(ScoreItem item, std::int64_t score) {
+    const bool left = item == ScoreItem::N13;
+    QAction* scoreItem = left ? MainMenu1.N13 : MainMenu1.N14;
+    const QString text = QString::fromStdString(
+        scoreCaption(translatedText("GameTerms", playerNames[left ? 0 : 1]), score));
     if (scoreItem->text() != text)
         scoreItem->setText(text);
 }

@@ -48,7 +48,7 @@ public:
     std::int32_t outerWidth() const override;
     std::int32_t outerHeight() const override;
     void setBorderStyle(BorderStyle style) override;
-    void setScoreCaption(ScoreItem item, const std::string& caption) override;
+    void showScore(ScoreItem item, std::int64_t score) override;
     bool pauseChecked() const override;
     void setPauseChecked(bool checked) override;
     void closeMainWindow() override { close(); }

@@ -7,8 +7,6 @@ class QLabel;
 
 class TForm6 : public SecondaryWindow {
 public:
-    static const QString adviceText;
-
     TForm6();
 
     QLabel* Label1;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "FieldGeometry.h"
+#include "GameText.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The timers of the main window that the game drives; together with T4 they are the game loop.
 // New enables T1 to T3, Pause toggles them, End disables them.
@@ -50,9 +52,9 @@ enum SpeedMode : std::uint8_t {
     SteadySpeed,
 };
 constexpr std::array<ChoiceNames, 3> speedModeNames{{
-    {"random", "Случайна"},
-    {"rising", "С увеличением"},
-    {"fast rising", "Быстро увеличиваемая"},
+    {"random", GAME_TEXT("GameTerms", "Случайна")},
+    {"rising", GAME_TEXT("GameTerms", "С увеличением")},
+    {"fast rising", GAME_TEXT("GameTerms", "Быстро увеличиваемая")},
 }};
 
 // Computer player levels (AI1Level, AI2Level), in the order the settings dialog lists them.
@@ -65,16 +67,22 @@ enum ComputerLevel : std::uint8_t {
     HardLevel,
 };
 constexpr std::array<ChoiceNames, 3> levelNames{{
-    {"weak", "Слабый"},
-    {"medium", "Средний"},
-    {"hard", "Сложный"},
+    {"weak", GAME_TEXT("GameTerms", "Слабый")},
+    {"medium", GAME_TEXT("GameTerms", "Средний")},
+    {"hard", GAME_TEXT("GameTerms", "Сложный")},
 }};
 
 constexpr const char* gameTitle = "Мячебой";
 
 // Each player's name, left then right: the score item's caption until the first control tick,
 // which writes "<name>:<score>"; also the title of the player's lines in the control-state window.
-constexpr std::array<const char*, 2> playerNames{"1 игрок", "2 игрок"};
+constexpr std::array<const char*, 2> playerNames{GAME_TEXT("GameTerms", "1 игрок"),
+                                                 GAME_TEXT("GameTerms", "2 игрок")};
+
+// A score item's caption once the game has written it: "<name>:<score>".
+inline std::string scoreCaption(const std::string& playerName, std::int64_t score) {
+    return playerName + ":" + std::to_string(score);
+}
 
 // The playing field (the main window's client area) as designed, and the outer size around it.
 constexpr std::int32_t designFieldWidth = 734;

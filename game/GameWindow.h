@@ -5,7 +5,6 @@
 #include "GameTerms.h"
 
 #include <cstdint>
-#include <string>
 
 enum class BorderStyle { Sizeable, Single };
 
@@ -25,7 +24,9 @@ public:
     virtual std::int32_t outerHeight() const = 0;
 
     virtual void setBorderStyle(BorderStyle style) = 0;
-    virtual void setScoreCaption(ScoreItem item, const std::string& caption) = 0;
+    // Writes the player's score into the score item: `scoreCaption` of the player's name in the
+    // player's language.
+    virtual void showScore(ScoreItem item, std::int64_t score) = 0;
     virtual bool pauseChecked() const = 0;
     virtual void setPauseChecked(bool checked) = 0;
 

@@ -5,8 +5,6 @@
 #include "Int32.h"
 #include "cdkeyboard.h"
 
-#include <string>
-
 void PaddleControl::driveSide(Side side) {
     SideState s = sideState(state_, side);
     if (s.AIEnabled) {
@@ -38,8 +36,7 @@ void PaddleControl::T1Timer() {
 
     for (Side side : bothSides) {
         const SideState s = sideState(state_, side);
-        window_.setScoreCaption(s.scoreItem,
-                                std::string(s.playerName) + ":" + std::to_string(s.Score));
+        window_.showScore(s.scoreItem, s.Score);
     }
 }
 

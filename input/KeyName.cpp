@@ -1,5 +1,6 @@
 // Letter keys are named by the Cyrillic letter of the Russian layout; CTRL, SHIFT and ALT stay
-// Latin. Gamepad inputs are named by pad number and input.
+// Latin. Gamepad inputs are named by pad number and input. The names with Russian in them are
+// translated; in other languages a letter key bears its Latin letter.
 #include "KeyName.h"
 
 #include "PadCodes.h"
@@ -16,47 +17,47 @@ constexpr std::array<std::pair<std::uint8_t, const char*>, 92> fixedNames{{
     {13, "+"},
     {14, "BackSpace"},
     {15, "TAB"},
-    {16, "Й"},
-    {17, "Ц"},
-    {18, "У"},
-    {19, "К"},
-    {20, "Е"},
-    {21, "Н"},
-    {22, "Г"},
-    {23, "Ш"},
-    {24, "Щ"},
-    {25, "З"},
-    {26, "Х"},
-    {27, "Ъ"},
+    {16, GAME_TEXT("KeyName", "Й")},
+    {17, GAME_TEXT("KeyName", "Ц")},
+    {18, GAME_TEXT("KeyName", "У")},
+    {19, GAME_TEXT("KeyName", "К")},
+    {20, GAME_TEXT("KeyName", "Е")},
+    {21, GAME_TEXT("KeyName", "Н")},
+    {22, GAME_TEXT("KeyName", "Г")},
+    {23, GAME_TEXT("KeyName", "Ш")},
+    {24, GAME_TEXT("KeyName", "Щ")},
+    {25, GAME_TEXT("KeyName", "З")},
+    {26, GAME_TEXT("KeyName", "Х")},
+    {27, GAME_TEXT("KeyName", "Ъ")},
     {28, "ENTER"},
-    {29, "левые CTRL"},
-    {30, "Ф"},
-    {31, "Ы"},
-    {32, "В"},
-    {33, "А"},
-    {34, "П"},
-    {35, "Р"},
-    {36, "О"},
-    {37, "Л"},
-    {38, "Д"},
-    {39, "Ж"},
-    {40, "Э"},
-    {41, "Ё"},
-    {42, "левый SHIFT"},
+    {29, GAME_TEXT("KeyName", "левые CTRL")},
+    {30, GAME_TEXT("KeyName", "Ф")},
+    {31, GAME_TEXT("KeyName", "Ы")},
+    {32, GAME_TEXT("KeyName", "В")},
+    {33, GAME_TEXT("KeyName", "А")},
+    {34, GAME_TEXT("KeyName", "П")},
+    {35, GAME_TEXT("KeyName", "Р")},
+    {36, GAME_TEXT("KeyName", "О")},
+    {37, GAME_TEXT("KeyName", "Л")},
+    {38, GAME_TEXT("KeyName", "Д")},
+    {39, GAME_TEXT("KeyName", "Ж")},
+    {40, GAME_TEXT("KeyName", "Э")},
+    {41, GAME_TEXT("KeyName", "Ё")},
+    {42, GAME_TEXT("KeyName", "левый SHIFT")},
     {43, "\\"},
-    {44, "Я"},
-    {45, "Ч"},
-    {46, "С"},
-    {47, "М"},
-    {48, "И"},
-    {49, "Т"},
-    {50, "Ь"},
-    {51, "Б"},
-    {52, "Ю"},
+    {44, GAME_TEXT("KeyName", "Я")},
+    {45, GAME_TEXT("KeyName", "Ч")},
+    {46, GAME_TEXT("KeyName", "С")},
+    {47, GAME_TEXT("KeyName", "М")},
+    {48, GAME_TEXT("KeyName", "И")},
+    {49, GAME_TEXT("KeyName", "Т")},
+    {50, GAME_TEXT("KeyName", "Ь")},
+    {51, GAME_TEXT("KeyName", "Б")},
+    {52, GAME_TEXT("KeyName", "Ю")},
     {53, "/"},
-    {54, "правый SHIFT"},
+    {54, GAME_TEXT("KeyName", "правый SHIFT")},
     {55, "NUM *"},
-    {56, "левый ALT"},
+    {56, GAME_TEXT("KeyName", "левый ALT")},
     {57, "SPACE"},
     {58, "CapsLock"},
     {59, "F1"},
@@ -87,45 +88,48 @@ constexpr std::array<std::pair<std::uint8_t, const char*>, 92> fixedNames{{
     {87, "F11"},
     {88, "F12"},
     {156, "NUM ENTER"},
-    {157, "правый CTRL"},
+    {157, GAME_TEXT("KeyName", "правый CTRL")},
     {181, "NUM /"},
     {197, "PAUSE"},
     {199, "HOME"},
-    {200, "Вверх"},
+    {200, GAME_TEXT("KeyName", "Вверх")},
     {201, "PGUP"},
-    {203, "Влево"},
-    {205, "Вправо"},
+    {203, GAME_TEXT("KeyName", "Влево")},
+    {205, GAME_TEXT("KeyName", "Вправо")},
     {207, "END"},
-    {208, "Вниз"},
+    {208, GAME_TEXT("KeyName", "Вниз")},
     {209, "PGDOWN"},
     {210, "INC"},
     {211, "DEL"},
-    {219, "левый ПУСК"},
-    {220, "правый ПУСК"},
-    {221, "меню СВОЙСТВ"},
+    {219, GAME_TEXT("KeyName", "левый ПУСК")},
+    {220, GAME_TEXT("KeyName", "правый ПУСК")},
+    {221, GAME_TEXT("KeyName", "меню СВОЙСТВ")},
 }};
 
 // As with the keys: what a button bears printed on it (the letters of SDL's and most pads'
 // layout), a lower-case Russian word for what bears no text or differs from pad to pad.
-constexpr std::array<const char*, padInputCount> padInputNames{"вверх", "вниз", "A",     "B",
-                                                               "X",     "Y",    "старт", "назад"};
+constexpr std::array<const char*, padInputCount> padInputNames{
+    GAME_TEXT("KeyName", "вверх"), GAME_TEXT("KeyName", "вниз"), "A", "B", "X", "Y",
+    GAME_TEXT("KeyName", "старт"), GAME_TEXT("KeyName", "назад")};
 
 } // namespace
 
-void KeyName(std::uint8_t code, std::string& text) {
+void KeyName(std::uint8_t code, std::string& text, TranslateText translateText) {
     if (code >= 2 && code <= 11) {
         text = std::string(1, static_cast<char>('0' + (code - 1) % 10));
         return;
     }
     if (code >= firstPadCode) {
         const int index = code - firstPadCode;
-        text = "Пульт " + std::to_string(index / padInputCount + 1) + " " +
-               padInputNames[static_cast<std::size_t>(index % padInputCount)];
+        text = translateText("KeyName", GAME_TEXT("KeyName", "Пульт")) + " " +
+               std::to_string(index / padInputCount + 1) + " " +
+               translateText("KeyName",
+                             padInputNames[static_cast<std::size_t>(index % padInputCount)]);
         return;
     }
     for (const auto& [fixedCode, name] : fixedNames) {
         if (fixedCode == code) {
-            text = name;
+            text = translateText("KeyName", name);
             return;
         }
     }

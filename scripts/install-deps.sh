@@ -8,6 +8,8 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
     libxcb-xinput-dev libxcb-xkb-dev libx11-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
     fonts-liberation2)
 build_packages+=(libsdl2-dev)
+# The translation tools that build the game's catalogues, and Qt's own catalogues.
+build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 package_packages=(dpkg-dev)
 test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)

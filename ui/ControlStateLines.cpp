@@ -1,5 +1,6 @@
 #include "ControlStateLines.h"
 
+#include "GameTexts.h"
 #include "KeyName.h"
 #include "Side.h"
 
@@ -7,17 +8,17 @@ namespace {
 
 // The computer flag wins over the mouse flag, and the mouse flag over the keys.
 void appendSide(std::vector<std::string>& lines, const ConstSideState& side) {
-    lines.push_back(std::string(side.playerName) + ":");
+    lines.push_back(translatedText("GameTerms", side.playerName) + ":");
     if (side.AIEnabled) {
-        lines.emplace_back("Управление ИИ");
+        lines.push_back(translatedText("ControlStateLines", "Управление ИИ"));
     } else if (side.Mouse) {
-        lines.emplace_back("Управление мышкой");
+        lines.push_back(translatedText("ControlStateLines", "Управление мышкой"));
     } else {
         std::string name;
-        KeyName(side.KeyUp, name);
-        lines.push_back("Вверх>>" + name);
-        KeyName(side.KeyDown, name);
-        lines.push_back("Вниз>>" + name);
+        KeyName(side.KeyUp, name, translatedText);
+        lines.push_back(translatedText("ControlStateLines", "Вверх") + ">>" + name);
+        KeyName(side.KeyDown, name, translatedText);
+        lines.push_back(translatedText("ControlStateLines", "Вниз") + ">>" + name);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "KeyReadDemand.h"
 #include "PumpMessages.h"
 #include "Side.h"
@@ -14,7 +15,6 @@
 #include <thread>
 
 namespace {
-const char* const designLines = "Игрок 1:\n ВВерх\n ВНиз\nИгрок 2:\n ВВерх\n ВНиз";
 constexpr std::uint32_t captureDelayMs = 1000;
 constexpr std::uint16_t pauseLength = 400;
 // The wait rests this long between polls: a tap of 20 ms is still seen, and a player who takes
@@ -32,7 +32,7 @@ TForm3::TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, 
     setFixedSize(122, 91);
     move(177, 78);
     M->setGeometry(0, 0, 121, 89);
-    M->setPlainText(QString::fromUtf8(designLines));
+    M->setPlainText(designText());
     M->setEnabled(false);
     // The prompt is all that tells the player which key to press: disabled text is drawn in the
     // classic grey-text shade darkened to read at 5 : 1, not the style's faint grey.
@@ -45,8 +45,25 @@ void TForm3::FormClose() {
     game_.End();
 }
 
-void TForm3::append(const char* line) {
-    M->appendPlainText(QString::fromUtf8(line));
+QString TForm3::playerLine(Side side) {
+    return side == Side::Left ? gameText("TForm3", "Игрок 1:") : gameText("TForm3", "Игрок 2:");
+}
+QString TForm3::upLine() {
+    return gameText("TForm3", "ВВерх");
+}
+QString TForm3::downLine() {
+    return gameText("TForm3", "ВНиз");
+}
+
+QString TForm3::designText() {
+    QStringList lines;
+    for (Side side : bothSides)
+        lines << playerLine(side) << ' ' + upLine() << ' ' + downLine();
+    return lines.join('\n');
+}
+
+void TForm3::append(const QString& line) {
+    M->appendPlainText(line);
 }
 
 bool TForm3::WaitAnyKey() {
@@ -84,14 +101,14 @@ void TForm3::Timer1Timer() {
     M->clear();
     for (Side side : bothSides) {
         SideState keys = sideState(state_, side);
-        append(side == Side::Left ? "Игрок 1:" : "Игрок 2:");
-        append("ВВерх");
+        append(playerLine(side));
+        append(upLine());
         // Each key but the very first comes after a pause.
         if (side != Side::Left)
             pauseBeforeNextKey();
         if (!takeKey(keys.KeyUp))
             return;
-        append("ВНиз");
+        append(downLine());
         pauseBeforeNextKey();
         if (!takeKey(keys.KeyDown))
             return;

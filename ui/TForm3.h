@@ -12,6 +12,7 @@ struct cdkeyboard;
 class KeyReadDemand;
 class Game;
 class QPlainTextEdit;
+enum class Side;
 
 class TForm3 : public SecondaryWindow {
 public:
@@ -37,7 +38,13 @@ private:
     // Waits for a key, then stores the highest scan code held; false when the capture gives up.
     bool takeKey(std::uint8_t& target);
     void pauseBeforeNextKey();
-    void append(const char* line);
+    // The prompts: a player's title, then the two keys to press.
+    static QString playerLine(Side side);
+    static QString upLine();
+    static QString downLine();
+    // What the window shows before the capture: every prompt, each key's indented.
+    static QString designText();
+    void append(const QString& line);
 
     GameState& state_;
     cdkeyboard& keyboard_;

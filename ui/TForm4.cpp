@@ -3,6 +3,7 @@
 #include "FieldColour.h"
 #include "Game.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "PaddleSpeedEdit.h"
 #include "RadioGroup.h"
 #include "Side.h"
@@ -22,7 +23,7 @@ namespace {
 template <std::size_t count> QStringList captions(const std::array<ChoiceNames, count>& names) {
     QStringList list;
     for (const ChoiceNames& choice : names)
-        list << QString::fromUtf8(choice.caption);
+        list << gameText("GameTerms", choice.caption);
     return list;
 }
 
@@ -42,19 +43,19 @@ QComboBox* levelList(QWidget* parent) {
 } // namespace
 
 TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
-    : Label1(place(new QLabel(QStringLiteral("Скорость игроков"), this), 8, 8, 92, 13)),
-      Label2(place(new QLabel(QStringLiteral("Цвет фона"), this), 8, 32, 54, 13)),
+    : Label1(place(new QLabel(gameText("TForm4", "Скорость игроков"), this), 8, 8, 92, 13)),
+      Label2(place(new QLabel(gameText("TForm4", "Цвет фона"), this), 8, 32, 54, 13)),
       S(place(new PaddleSpeedEdit(this), 104, 0, 65, 22)),
       P(place(new QFrame(this), 72, 24, 49, 25)),
       Button1(place(new QPushButton(QStringLiteral("..."), this), 128, 24, 41, 25)),
-      R(place(new RadioGroup(QStringLiteral("Скорость меча"), captions(speedModeNames), this), 8,
-              56, 153, 81)),
+      R(place(new RadioGroup(gameText("TForm4", "Скорость меча"), captions(speedModeNames), this),
+              8, 56, 153, 81)),
       RItems(R->items()),
-      CB1(place(new QCheckBox(QStringLiteral("ИИ игрок1"), this), 8, 144, 81, 17)),
-      CB2(place(new QCheckBox(QStringLiteral("ИИ игрок2"), this), 8, 168, 81, 17)),
+      CB1(place(new QCheckBox(gameText("TForm4", "ИИ игрок1"), this), 8, 144, 81, 17)),
+      CB2(place(new QCheckBox(gameText("TForm4", "ИИ игрок2"), this), 8, 168, 81, 17)),
       B1(place(levelList(this), 88, 144, 81, 21)), B2(place(levelList(this), 88, 168, 81, 21)),
-      CB3(place(new QCheckBox(QStringLiteral("Мышь 1 игроку"), this), 8, 192, 97, 17)),
-      CB4(place(new QCheckBox(QStringLiteral("Мышь 2 игроку"), this), 8, 208, 97, 17)),
+      CB3(place(new QCheckBox(gameText("TForm4", "Мышь 1 игроку"), this), 8, 192, 97, 17)),
+      CB4(place(new QCheckBox(gameText("TForm4", "Мышь 2 игроку"), this), 8, 208, 97, 17)),
       state_(state), game_(game), field_(field) {
     setFixedSize(172, 224);
     move(193, 119);

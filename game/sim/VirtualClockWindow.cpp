@@ -22,8 +22,10 @@ void VirtualClockWindow::setTimerInterval(GameTimer which, std::uint32_t millise
     restart(timer);
 }
 
-void VirtualClockWindow::setScoreCaption(ScoreItem item, const std::string& caption) {
-    std::string& shown = captions_[static_cast<std::size_t>(item)];
+void VirtualClockWindow::showScore(ScoreItem item, std::int64_t score) {
+    const auto index = static_cast<std::size_t>(item);
+    const std::string caption = ::scoreCaption(playerNames[index], score);
+    std::string& shown = captions_[index];
     if (shown == caption)
         return;
     shown = caption;

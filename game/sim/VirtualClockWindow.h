@@ -49,7 +49,7 @@ public:
     std::int32_t outerWidth() const override { return width_; }
     std::int32_t outerHeight() const override { return height_; }
     void setBorderStyle(BorderStyle style) override { border_ = style; }
-    void setScoreCaption(ScoreItem item, const std::string& caption) override;
+    void showScore(ScoreItem item, std::int64_t score) override;
     bool pauseChecked() const override { return pauseChecked_; }
     void setPauseChecked(bool checked) override { pauseChecked_ = checked; }
     void closeMainWindow() override { closed_ = true; }

@@ -170,8 +170,8 @@ private slots:
         f.s.BallStep = 4;
         f.window.setTimerInterval(GameTimer::T2, 9);
         f.window.setTimerInterval(GameTimer::T3, 13);
-        f.window.setScoreCaption(ScoreItem::N13, "1 игрок:5");
-        f.window.setScoreCaption(ScoreItem::N14, "2 игрок:11");
+        f.window.showScore(ScoreItem::N13, 5);
+        f.window.showScore(ScoreItem::N14, 11);
         f.game.End();
         QCOMPARE(f.s.Score1, 5);
         QCOMPARE(f.s.Score2, 11);

@@ -1,0 +1,381 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ControlStateLines</name>
+    <message>
+        <source>Управление ИИ</source>
+        <translation>Computer control</translation>
+    </message>
+    <message>
+        <source>Управление мышкой</source>
+        <translation>Mouse control</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1: нет дисплея для окна игры (переменная DISPLAY не задана).</source>
+        <translation>%1: no display for the game window (the DISPLAY variable is not set).</translation>
+    </message>
+    <message>
+        <source>%1: дисплей %2 недоступен.</source>
+        <translation>%1: display %2 cannot be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTerms</name>
+    <message>
+        <source>Случайна</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>С увеличением</source>
+        <translation>Rising</translation>
+    </message>
+    <message>
+        <source>Быстро увеличиваемая</source>
+        <translation>Fast rising</translation>
+    </message>
+    <message>
+        <source>Слабый</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Сложный</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>1 игрок</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>2 игрок</source>
+        <translation>Player 2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>Й</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Ц</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Е</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Ш</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Щ</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>З</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Х</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>Ъ</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>левые CTRL</source>
+        <translation>left CTRL</translation>
+    </message>
+    <message>
+        <source>Ф</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ы</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>П</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>О</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Л</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>Э</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>Ё</source>
+        <translation>`</translation>
+    </message>
+    <message>
+        <source>левый SHIFT</source>
+        <translation>left SHIFT</translation>
+    </message>
+    <message>
+        <source>Я</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Ч</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>М</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>И</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Ь</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Ю</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>правый SHIFT</source>
+        <translation>right SHIFT</translation>
+    </message>
+    <message>
+        <source>левый ALT</source>
+        <translation>left ALT</translation>
+    </message>
+    <message>
+        <source>правый CTRL</source>
+        <translation>right CTRL</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>левый ПУСК</source>
+        <translation>left WIN</translation>
+    </message>
+    <message>
+        <source>правый ПУСК</source>
+        <translation>right WIN</translation>
+    </message>
+    <message>
+        <source>меню СВОЙСТВ</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>назад</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>Пульт</source>
+        <translation>Pad</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Клавиатуры</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Состояние управления игроков</source>
+        <translation>Players&apos; controls</translation>
+    </message>
+    <message>
+        <source>Справка об ИИ</source>
+        <translation>About the AI</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Клавиши игроков действуют, только пока окно игры активно.</source>
+        <translation>The players&apos; keys work only while the game window is active.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Игрок 1:</source>
+        <translation>Player 1:</translation>
+    </message>
+    <message>
+        <source>Игрок 2:</source>
+        <translation>Player 2:</translation>
+    </message>
+    <message>
+        <source>ВВерх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>ВНиз</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Скорость игроков</source>
+        <translation>Paddle speed</translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Скорость меча</source>
+        <translation>Ball speed</translation>
+    </message>
+    <message>
+        <source>ИИ игрок1</source>
+        <translation>AI player 1</translation>
+    </message>
+    <message>
+        <source>ИИ игрок2</source>
+        <translation>AI player 2</translation>
+    </message>
+    <message>
+        <source>Мышь 1 игроку</source>
+        <translation>Mouse for P1</translation>
+    </message>
+    <message>
+        <source>Мышь 2 игроку</source>
+        <translation>Mouse for P2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>   ИИ слабого уровня предназначен для случайного выбора скорости меча                                                     ИИ среднего уровня не предназначен для игры со случайной скоростью меча                                         ИИ сильного уровня можно только пробить  более быстрым мечом</source>
+        <translation>The weak AI is meant for a random ball speed.
+The medium AI is not meant for play at a random ball speed.
+The hard AI can only be beaten by a faster ball.</translation>
+    </message>
+</context>
+</TS>

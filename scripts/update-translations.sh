@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Brings every catalogue in i18n/translations up to date with the texts of the sources: new texts
+# come in unfinished, texts gone from the sources go. With --check, changes nothing and fails when
+# a catalogue lacks a text, keeps one the sources no longer have, or has one unfinished.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+# GAME_TEXT marks a text in the plain C++ parts; gameText and translatedText look one up where the
+# windows show it.
+options=(-tr-function-alias QT_TRANSLATE_NOOP+=GAME_TEXT,translate+=gameText,translate+=translatedText
+    -source-language ru -locations none -no-obsolete -extensions cpp,h -silent)
+sources=(app ui game input)
+
+status=0
+for catalogue in i18n/translations/*.ts; do
+    if [ "${1:-}" != --check ]; then
+        "$lupdate" "${options[@]}" "${sources[@]}" -ts "$catalogue"
+        continue
+    fi
+    updated=$(mktemp --suffix=.ts)
+    cp "$catalogue" "$updated"
+    "$lupdate" "${options[@]}" "${sources[@]}" -ts "$updated"
+    if ! diff -u "$catalogue" "$updated"; then
+        echo "$catalogue: not up to date with the sources; run scripts/update-translations.sh" >&2
+        status=1
+    fi
+    if grep -n 'type="unfinished"' "$catalogue"; then
+        echo "$catalogue: the entries above have no finished translation" >&2
+        status=1
+    fi
+    rm -f "$updated"
+done
+exit $status
