@@ -9,7 +9,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "gets past a paddle gives the opponent a point. Each paddle is driven by two\n"
     "keys or gamepad buttons, by the mouse, or by a computer player of three\n"
     "levels, and the ball's speed follows one of three modes. The interface is in\n"
-    "Russian.")
+    "Russian, or in English on a desktop in another language.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
 # Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
-# SDL2 reads the gamepads; the game loads it at run time and plays without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
+# SDL2 reads the gamepads; the game loads it at run time and plays without it. Qt's own texts (the
+# colour dialog, standard buttons) speak the desktop's language with Qt's catalogues installed, and
+# English without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, qt6-translations-l10n")
 include(CPack)

@@ -1,4 +1,5 @@
-// Started where there is no display, the game says why in one line and fails instead of crashing.
+// Started where there is no display, the game says why in one line, in the player's language, and
+// fails instead of crashing.
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -25,17 +26,31 @@ private slots:
 
 void NoDisplayTest::oneLineAndFailure_data() {
     QTest::addColumn<QString>("display");
-    QTest::newRow("DISPLAY unset") << QString();
-    QTest::newRow("DISPLAY names no server") << unusedDisplay();
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("line");
+    const QString display = unusedDisplay();
+    QTest::newRow("DISPLAY unset")
+        << QString() << "C.UTF-8"
+        << "Мячебой: нет дисплея для окна игры (переменная DISPLAY не задана).";
+    QTest::newRow("DISPLAY names no server")
+        << display << "ru_RU.UTF-8" << "Мячебой: дисплей " + display + " недоступен.";
+    QTest::newRow("DISPLAY unset, English")
+        << QString() << "en_US.UTF-8"
+        << "Мячебой: no display for the game window (the DISPLAY variable is not set).";
+    QTest::newRow("DISPLAY names no server, English")
+        << display << "en_US.UTF-8" << "Мячебой: display " + display + " cannot be reached.";
 }
 
 void NoDisplayTest::oneLineAndFailure() {
     QFETCH(QString, display);
+    QFETCH(QString, locale);
+    QFETCH(QString, line);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
 
     QProcess game;
     game.setProcessEnvironment(environment);
@@ -43,9 +58,7 @@ void NoDisplayTest::oneLineAndFailure() {
     QVERIFY2(game.waitForFinished(10000), "the game did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QVERIFY(game.exitCode() != 0);
-    const QByteArray complaint = game.readAllStandardError();
-    QVERIFY2(complaint.endsWith('\n') && complaint.count('\n') == 1, complaint.constData());
-    QVERIFY2(!complaint.trimmed().isEmpty(), "the line is blank");
+    QCOMPARE(QString::fromUtf8(game.readAllStandardError()), line + '\n');
 }
 
 QTEST_GUILESS_MAIN(NoDisplayTest)
