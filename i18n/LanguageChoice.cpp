@@ -34,11 +34,19 @@ std::vector<std::string> split(const std::string& list, char separator) {
     }
 }
 
+// A catalogue name becomes part of a file name: only letters, digits and '_' may make it up.
+bool isCatalogueName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
 // Appends "ll_TT" and "ll" for a locale name like "ll_TT.UTF-8@modifier"; "ru" alone for Russian.
 void appendCatalogueNames(std::vector<std::string>& names, const std::string& locale) {
     const std::string withTerritory = locale.substr(0, locale.find_first_of(".@"));
     const std::string language = withTerritory.substr(0, withTerritory.find('_'));
-    if (language.empty() || isPlainLocale(withTerritory))
+    if (!isCatalogueName(withTerritory) || language.empty() || isPlainLocale(withTerritory))
         return;
     const auto add = [&names](const std::string& name) {
         if (std::find(names.begin(), names.end(), name) == names.end())

@@ -44,6 +44,10 @@ private slots:
             << LocaleVariables{.language = ":de::", .lang = "en_US.UTF-8"} << Wanted{"de"};
         QTest::newRow("LANGUAGE of nothing but C")
             << LocaleVariables{.language = "C", .lang = "en_US.UTF-8"} << Wanted{"en_US", "en"};
+        // A name that is no language (it would become part of a file's path) is passed over.
+        QTest::newRow("LANGUAGE with a path")
+            << LocaleVariables{.language = "../../tmp/x:de", .lang = "en_US.UTF-8"} << Wanted{"de"};
+        QTest::newRow("LANG with a path") << LocaleVariables{.lang = "/tmp/x/en_US"} << Wanted{};
         QTest::newRow("LANGUAGE under the C locale")
             << LocaleVariables{.language = "en", .lang = "C"} << Wanted{"ru"};
     }
