@@ -1,5 +1,6 @@
 #include "TForm4.h"
 
+#include "DialogOverOwner.h"
 #include "FieldColour.h"
 #include "Game.h"
 #include "GameState.h"
@@ -116,7 +117,7 @@ TForm4::SideControls TForm4::sideControls(Side side) const {
 
 void TForm4::Button1Click() {
     QColorDialog C(lastConfirmed_, this);
-    if (C.exec() != QDialog::Accepted)
+    if (execOverOwner(C, *this) != QDialog::Accepted)
         return;
     lastConfirmed_ = C.selectedColor();
     setPanelColour(lastConfirmed_);

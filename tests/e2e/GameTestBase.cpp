@@ -111,18 +111,22 @@ QString GameTestBase::waitForLayout(const SpriteLayout& layout) {
 }
 
 std::optional<WindowId> GameTestBase::waitForOtherGameWindow() {
-    std::optional<WindowId> other;
+    return waitForNewGameWindow({gameWindow_});
+}
+
+std::optional<WindowId> GameTestBase::waitForNewGameWindow(const QList<WindowId>& known) {
+    std::optional<WindowId> found;
     // A window that never comes leaves the answer empty.
     (void)QTest::qWaitFor(
         [&] {
             const auto windows = x_->visibleWindowsOf(game_->process().processId());
             for (WindowId window : windows.value_or(QList<WindowId>()))
-                if (window != gameWindow_)
-                    other = window;
-            return other.has_value();
+                if (!known.contains(window))
+                    found = window;
+            return found.has_value();
         },
         windowTimeoutMs);
-    return other;
+    return found;
 }
 
 bool GameTestBase::waitForWindowToGo(WindowId window) {
@@ -150,6 +154,27 @@ QString GameTestBase::placementMismatch(WindowId window, const QRect& design) {
         .arg(design.y())
         .arg(design.width())
         .arg(design.height());
+}
+
+QString GameTestBase::ownershipMismatch(WindowId window, WindowId owner) {
+    const auto transientFor = x_->propertyValues(window, QStringLiteral("WM_TRANSIENT_FOR"));
+    const auto type = x_->propertyValues(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
+    const auto stacking = x_->propertyValues(0, QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    if (!transientFor || !type || !stacking)
+        return xError();
+    const auto id = [](const QString& value) { return value.toUInt(nullptr, 0); };
+    QList<WindowId> bottomToTop;
+    for (const QString& value : *stacking)
+        bottomToTop << id(value);
+    QStringList wrong;
+    if (transientFor->size() != 1 || id(transientFor->first()) != owner)
+        wrong << QStringLiteral("transient for %1").arg(transientFor->join(QStringLiteral(", ")));
+    // Taskbars leave out a dialog that is transient for a window they show.
+    if (type->value(0) != QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"))
+        wrong << QStringLiteral("type %1").arg(type->join(QStringLiteral(", ")));
+    if (bottomToTop.indexOf(window) < bottomToTop.indexOf(owner))
+        wrong << QStringLiteral("stacked below its owner");
+    return wrong.join(QStringLiteral("; "));
 }
 
 std::optional<WindowId> GameTestBase::startOtherProgram(QProcess& process) {

@@ -34,6 +34,8 @@ protected:
     QString waitForLayout(const SpriteLayout& layout);
     // A window of the game that appeared besides the main window, once it is mapped.
     std::optional<WindowId> waitForOtherGameWindow();
+    // A window of the game that is none of `known`, once it is mapped.
+    std::optional<WindowId> waitForNewGameWindow(const QList<WindowId>& known);
     // The key binding window is shown and its capture has begun.
     bool keyCaptureRunning();
     // Waits until `window` is no longer mapped; false if it still is at the deadline.
@@ -41,6 +43,9 @@ protected:
     // Empty if the window's frame stands at `design`'s top-left corner and its client area has
     // `design`'s size, as the window's design places it; otherwise what is wrong.
     QString placementMismatch(WindowId window, const QRect& design);
+    // Empty if the window is a dialog transient for `owner`, stacked above it; otherwise what is
+    // wrong.
+    QString ownershipMismatch(WindowId window, WindowId owner);
     // Starts a window of another program and waits until it is mapped.
     std::optional<WindowId> startOtherProgram(QProcess& process);
     QString xError() const { return x_->error(); }

@@ -129,14 +129,22 @@ std::optional<QRect> XClient::windowGeometry(WindowId window) {
 }
 
 std::optional<QPoint> XClient::framePosition(WindowId window) {
+    const auto frame = frameGeometry(window);
+    if (!frame)
+        return std::nullopt;
+    return frame->topLeft();
+}
+
+std::optional<QRect> XClient::frameGeometry(WindowId window) {
     const auto client = windowGeometry(window);
     const auto extents = propertyValues(window, QStringLiteral("_NET_FRAME_EXTENTS"));
     if (!client || !extents)
         return std::nullopt;
     // Left, right, top, bottom.
     if (extents->size() != 4)
-        return client->topLeft();
-    return client->topLeft() - QPoint(extents->at(0).toInt(), extents->at(2).toInt());
+        return client;
+    return client->adjusted(-extents->at(0).toInt(), -extents->at(2).toInt(),
+                            extents->at(1).toInt(), extents->at(3).toInt());
 }
 
 std::optional<QStringList> XClient::propertyValues(WindowId window, const QString& name) {

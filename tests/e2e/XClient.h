@@ -42,6 +42,9 @@ public:
     // The top-left corner of the window manager's frame around the window on the screen: the
     // client area's, less the frame's left and top extents (none without a window manager).
     std::optional<QPoint> framePosition(WindowId window);
+    // The window manager's frame around the window on the screen: the client area grown by the
+    // frame's extents (none without a window manager).
+    std::optional<QRect> frameGeometry(WindowId window);
     // The values of a property of the window (0: the root window), as xprop prints them: an empty
     // list when it is not set.
     std::optional<QStringList> propertyValues(WindowId window, const QString& name);

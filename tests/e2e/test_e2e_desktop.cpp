@@ -40,11 +40,6 @@ protected:
     void configureGame(HookedGame&) override;
 
 private:
-    // Waits for a window of the game that is none of `known` and returns it once mapped.
-    std::optional<WindowId> waitForNewGameWindow(const QList<WindowId>& known);
-    // Empty if the window is a dialog transient for the main window, stacked above it; otherwise
-    // what is wrong.
-    QString ownershipMismatch(WindowId window);
     // Drags the bottom-right corner of the main window's frame by `offset`, as a person does.
     bool dragFrameCorner(QPoint offset);
     // W and H as the game reads them: its outer size.
@@ -114,7 +109,7 @@ void DesktopTest::secondaryWindowsBelongToTheMainWindow() {
                           QString::number(gameWindow())}),
              qPrintable(xError()));
     for (WindowId window : known.mid(1))
-        QCOMPARE(ownershipMismatch(window), QString());
+        QCOMPARE(ownershipMismatch(window, gameWindow()), QString());
 }
 
 // A person drags the frame's corner and clicks the maximise button; xfwm4 keeps advertising both
@@ -178,42 +173,6 @@ void DesktopTest::shortGame() {
     QVERIFY2(process.waitForFinished(reactionTimeoutMs), "the game still runs after Ctrl+Q");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-}
-
-std::optional<WindowId> DesktopTest::waitForNewGameWindow(const QList<WindowId>& known) {
-    std::optional<WindowId> found;
-    // A window that never comes leaves the answer empty.
-    (void)QTest::qWaitFor(
-        [&] {
-            const auto windows = x().visibleWindowsOf(game().process().processId());
-            for (WindowId window : windows.value_or(QList<WindowId>()))
-                if (!known.contains(window))
-                    found = window;
-            return found.has_value();
-        },
-        reactionTimeoutMs);
-    return found;
-}
-
-QString DesktopTest::ownershipMismatch(WindowId window) {
-    const auto owner = x().propertyValues(window, QStringLiteral("WM_TRANSIENT_FOR"));
-    const auto type = x().propertyValues(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
-    const auto stacking = x().propertyValues(0, QStringLiteral("_NET_CLIENT_LIST_STACKING"));
-    if (!owner || !type || !stacking)
-        return xError();
-    const auto id = [](const QString& value) { return value.toUInt(nullptr, 0); };
-    QList<WindowId> bottomToTop;
-    for (const QString& value : *stacking)
-        bottomToTop << id(value);
-    QStringList wrong;
-    if (owner->size() != 1 || id(owner->first()) != gameWindow())
-        wrong << QStringLiteral("transient for %1").arg(owner->join(QStringLiteral(", ")));
-    // Taskbars leave out a dialog that is transient for a window they show.
-    if (type->value(0) != QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"))
-        wrong << QStringLiteral("type %1").arg(type->join(QStringLiteral(", ")));
-    if (bottomToTop.indexOf(window) < bottomToTop.indexOf(gameWindow()))
-        wrong << QStringLiteral("stacked below the main window");
-    return wrong.join(QStringLiteral("; "));
 }
 
 bool DesktopTest::dragFrameCorner(QPoint offset) {
