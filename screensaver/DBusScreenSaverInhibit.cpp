@@ -19,10 +19,6 @@ DBusScreenSaverInhibit::DBusScreenSaverInhibit(const QDBusConnection& bus, QStri
                                                QString reason)
     : bus_(bus), applicationName_(std::move(applicationName)), reason_(std::move(reason)) {}
 
-DBusScreenSaverInhibit::~DBusScreenSaverInhibit() {
-    setPlaying(false);
-}
-
 void DBusScreenSaverInhibit::setPlaying(bool playing) {
     playing_ = playing;
     if (playing_ && !cookie_ && !inhibiting_) {

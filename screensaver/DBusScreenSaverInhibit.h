@@ -16,7 +16,6 @@ class DBusScreenSaverInhibit : public QObject, public PlayListener {
 public:
     // `applicationName` and `reason` are what the desktop may show of the inhibition.
     DBusScreenSaverInhibit(const QDBusConnection& bus, QString applicationName, QString reason);
-    ~DBusScreenSaverInhibit() override;
 
     void setPlaying(bool playing) override;
 

@@ -18,10 +18,6 @@ bool hasScreenSaverExtension(xcb_connection_t* connection) {
 X11ScreenSaverSuspend::X11ScreenSaverSuspend(xcb_connection_t* connection)
     : connection_(hasScreenSaverExtension(connection) ? connection : nullptr) {}
 
-X11ScreenSaverSuspend::~X11ScreenSaverSuspend() {
-    setPlaying(false);
-}
-
 void X11ScreenSaverSuspend::setPlaying(bool playing) {
     if (connection_ == nullptr || playing == suspended_ || xcb_connection_has_error(connection_))
         return;

@@ -12,7 +12,6 @@ public:
     // `connection` may be null (no X connection): then it does nothing, as where the server lacks
     // the extension.
     explicit X11ScreenSaverSuspend(xcb_connection_t* connection);
-    ~X11ScreenSaverSuspend() override;
     X11ScreenSaverSuspend(const X11ScreenSaverSuspend&) = delete;
     X11ScreenSaverSuspend& operator=(const X11ScreenSaverSuspend&) = delete;
 

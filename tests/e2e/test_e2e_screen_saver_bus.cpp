@@ -56,7 +56,8 @@ void ScreenSaverBusTest::configureEnvironment(QProcessEnvironment& environment) 
 
 void ScreenSaverBusTest::inhibitedWhileAGameRuns_data() {
     QTest::addColumn<int>("replyDelayMs");
-    // Keys pressed after New; "kill" kills the game instead.
+    // Keys pressed after New; "kill" kills the game instead, "close" closes its window as the
+    // window manager's close button does.
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("New") << 0 << QStringList{} << QStringList{inhibit1};
@@ -71,6 +72,8 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns_data() {
         << QStringList{inhibit1, uninhibit1};
     QTest::newRow("Ctrl+Q") << 0 << QStringList{QStringLiteral("ctrl+q")}
                             << QStringList{inhibit1, uninhibit1, gameLeft};
+    QTest::newRow("closed by the window manager")
+        << 0 << QStringList{QStringLiteral("close")} << QStringList{inhibit1, uninhibit1, gameLeft};
     // The cookie comes after the game paused: it goes back at once.
     QTest::newRow("the answer after Pause")
         << slowReplyMs << QStringList{QStringLiteral("F3")} << QStringList{inhibit1, uninhibit1};
@@ -93,6 +96,8 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns() {
     for (const QString& key : keys) {
         if (key == QLatin1String("kill"))
             game().process().kill();
+        else if (key == QLatin1String("close"))
+            QVERIFY2(x().requestClose(gameWindow()), qPrintable(xError()));
         else
             QVERIFY2(x().pressLikeAPerson({key}), qPrintable(xError()));
     }
