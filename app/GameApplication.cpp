@@ -2,8 +2,10 @@
 #include "GameApplication.h"
 
 #include "AppIcon.h"
+#include "DBusScreenSaverInhibit.h"
 #include "DisplayCheck.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "GameTranslations.h"
 #include "GameWindows.h"
 #include "KeyReadDemand.h"
@@ -11,6 +13,8 @@
 #include "LanguageChoice.h"
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
+#include "X11KeymapSource.h"
+#include "X11ScreenSaverSuspend.h"
 #include "cdkeyboard.h"
 
 #include <QApplication>
@@ -31,7 +35,15 @@ int play(const std::function<void(GameParts&)>& hook) {
     KeyReadDemand keyReads;
     keyReads.addListener(backend.listener());
     keyReads.addListener(pads);
+    // Pads and computer players make no input that would keep the screen on: while a game runs,
+    // the game does.
+    X11ScreenSaverSuspend screenSaverSuspend(X11KeymapSource::applicationConnection());
+    DBusScreenSaverInhibit screenSaverInhibit(QDBusConnection::sessionBus(),
+                                              QString::fromUtf8(gameTitle),
+                                              gameText("GameApplication", "Идёт игра"));
     GameWindows windows(state, Keyboard, keyReads);
+    windows.Form1.plays().addListener(screenSaverSuspend);
+    windows.Form1.plays().addListener(screenSaverInhibit);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 

@@ -128,9 +128,11 @@ bool TForm1::timerEnabled(GameTimer timer) const {
 }
 void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
     gameTimer(timer).setEnabled(enabled);
-    // The keys are read at each control tick, and only then.
-    if (timer == GameTimer::T1)
+    // The keys are read at each control tick, and only then; the control tick is the game's run.
+    if (timer == GameTimer::T1) {
         keyReads_.setGameRunning(enabled);
+        plays_.setPlaying(enabled);
+    }
     wakePresentation();
 }
 std::uint32_t TForm1::timerInterval(GameTimer timer) const {
@@ -206,6 +208,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     quitRequested_ = true;
     keyReads_.setGameRunning(false);
+    plays_.setPlaying(false);
     // Ends the message loop without closing the other windows: their close handlers do not run.
     QCoreApplication::exit(0);
 }

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameWindow.h"
 #include "MainMenu.h"
+#include "PlayReport.h"
 #include "Random.h"
 #include "WindowTimer.h"
 
@@ -26,6 +27,8 @@ public:
 
     Game& game() { return game_; }
     PlayField& field() { return *field_; }
+    // Whether a game runs: from New or resuming until Pause, End or the window's close.
+    PlayReport& plays() { return plays_; }
     // The windows the settings commands show; created after this one.
     void setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
 
@@ -78,6 +81,7 @@ private:
 
     GameState& state_;
     KeyReadDemand& keyReads_;
+    PlayReport plays_;
     ClockSeededRandom random_;
     Game game_;
     PlayField* field_;

@@ -7,6 +7,8 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libxcb-xinput-dev libxcb-xkb-dev libx11-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
     fonts-liberation2)
+# The X server's screen saver, kept off while a game runs.
+build_packages+=(libxcb-screensaver0-dev)
 build_packages+=(libsdl2-dev)
 # The translation tools that build the game's catalogues, and Qt's own catalogues.
 build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

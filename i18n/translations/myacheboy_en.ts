@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>Идёт игра</source>
+        <translation>A game is running</translation>
+    </message>
+</context>
+<context>
     <name>GameTerms</name>
     <message>
         <source>Случайна</source>

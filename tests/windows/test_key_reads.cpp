@@ -1,5 +1,6 @@
-// When the windows have the keys read: from New or resume to Pause, End or the main window's
-// close, and for as long as a key capture lasts.
+// What follows the commands: the key reads, from New or resume to Pause, End or the main window's
+// close, and for as long as a key capture lasts; and the report that a game runs, which keeps the
+// screen on, for the game's span alone.
 #include "GameFixture.h"
 
 #include <QTest>
@@ -7,11 +8,39 @@
 
 namespace {
 
-// Records each change of listening it is told, 1 for on and 0 for off.
-struct RecordingListener : KeyListener {
+// Records each change it is told, 1 for on and 0 for off.
+struct RecordingListener : KeyListener, PlayListener {
     std::vector<int> changes;
     void setListening(bool listening) override { changes.push_back(listening ? 1 : 0); }
+    void setPlaying(bool playing) override { changes.push_back(playing ? 1 : 0); }
 };
+
+// Steps: N New, P Pause (and resume), E End, K a whole key capture (a key held throughout),
+// C the main window closed.
+void runSteps(GameFixture& f, const QString& steps) {
+    for (QChar step : steps) {
+        switch (step.unicode()) {
+        case u'N':
+            f.form1.N2Click();
+            break;
+        case u'P':
+            f.form1.N3Click();
+            break;
+        case u'E':
+            f.form1.N9Click();
+            break;
+        case u'K':
+            f.input.hold(57);
+            f.form1.N7Click();
+            f.windows.Form3.Timer1Timer();
+            f.input.release(57);
+            break;
+        case u'C':
+            f.form1.close();
+            break;
+        }
+    }
+}
 
 } // namespace
 
@@ -19,8 +48,6 @@ class KeyReadsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Steps: N New, P Pause (and resume), E End, K a whole key capture (a key held throughout),
-    // C the main window closed.
     void listeningFollowsTheCommands_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<std::vector<int>>("changes");
@@ -45,29 +72,45 @@ private slots:
         RecordingListener listener;
         f.keyReads.addListener(listener);
         listener.changes.clear();
-        for (QChar step : steps) {
-            switch (step.unicode()) {
-            case u'N':
-                f.form1.N2Click();
-                break;
-            case u'P':
-                f.form1.N3Click();
-                break;
-            case u'E':
-                f.form1.N9Click();
-                break;
-            case u'K':
-                f.input.hold(57);
-                f.form1.N7Click();
-                f.windows.Form3.Timer1Timer();
-                f.input.release(57);
-                break;
-            case u'C':
-                f.form1.close();
-                break;
-            }
-        }
+        runSteps(f, steps);
         QTEST(listener.changes, "changes");
+    }
+
+    // A key capture reads keys but is no game: the screen may blank while it waits.
+    void playingFollowsTheGameAlone_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<std::vector<int>>("changes");
+        QTest::newRow("nothing before the first game") << "" << std::vector<int>{};
+        QTest::newRow("New") << "N" << std::vector<int>{1};
+        QTest::newRow("New twice") << "NN" << std::vector<int>{1};
+        QTest::newRow("Pause") << "NP" << std::vector<int>{1, 0};
+        QTest::newRow("resume") << "NPP" << std::vector<int>{1, 0, 1};
+        QTest::newRow("End") << "NE" << std::vector<int>{1, 0};
+        QTest::newRow("End while paused") << "NPE" << std::vector<int>{1, 0};
+        QTest::newRow("close during a game") << "NC" << std::vector<int>{1, 0};
+        QTest::newRow("close while paused") << "NPC" << std::vector<int>{1, 0};
+        QTest::newRow("a capture") << "K" << std::vector<int>{};
+        QTest::newRow("a capture while paused") << "NPK" << std::vector<int>{1, 0};
+        QTest::newRow("a capture during a game") << "NK" << std::vector<int>{1, 0};
+        QTest::newRow("New after a capture") << "KN" << std::vector<int>{1};
+    }
+
+    void playingFollowsTheGameAlone() {
+        QFETCH(QString, steps);
+        GameFixture f;
+        RecordingListener listener;
+        f.form1.plays().addListener(listener);
+        runSteps(f, steps);
+        QTEST(listener.changes, "changes");
+    }
+
+    // A listener that comes in during a game hears of it at once.
+    void lateListenerHearsOfTheRunningGame() {
+        GameFixture f;
+        f.form1.N2Click();
+        RecordingListener listener;
+        f.form1.plays().addListener(listener);
+        QCOMPARE(listener.changes, std::vector<int>{1});
     }
 };
 
