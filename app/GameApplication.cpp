@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 #include "DisplayCheck.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "GameTranslations.h"
 #include "GameWindows.h"
 #include "KeyReadDemand.h"
@@ -25,7 +26,7 @@ namespace {
 int play(const std::function<void(GameParts&)>& hook) {
     GameState state;
     KeyboardBackend backend;
-    SdlPads pads;
+    SdlPads pads(translatedText);
     PadInputLibrary keyboardAndPads(backend.library(), pads);
     cdkeyboard Keyboard(&keyboardAndPads);
     KeyReadDemand keyReads;
