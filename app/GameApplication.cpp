@@ -29,7 +29,7 @@ namespace {
 int play(const std::function<void(GameParts&)>& hook) {
     GameState state;
     KeyboardBackend backend;
-    SdlPads pads;
+    SdlPads pads(translatedText);
     PadInputLibrary keyboardAndPads(backend.library(), pads);
     cdkeyboard Keyboard(&keyboardAndPads);
     KeyReadDemand keyReads;

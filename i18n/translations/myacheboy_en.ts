@@ -320,6 +320,20 @@
     </message>
 </context>
 <context>
+    <name>SdlApi</name>
+    <message>
+        <source>В библиотеке SDL 2 нет функции %1: игра идёт без пультов (нужна SDL 2.0.9 или новее).</source>
+        <translation>The SDL 2 library has no function %1: the game goes on without gamepads (it needs SDL 2.0.9 or later).</translation>
+    </message>
+</context>
+<context>
+    <name>SdlPads</name>
+    <message>
+        <source>Джойстик «%1» SDL не знает как пульт, игра его не читает. Опишите его SDL в переменной окружения SDL_GAMECONTROLLERCONFIG, например: SDL_GAMECONTROLLERCONFIG=&quot;%2,%1,a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,dpup:h0.1,dpdown:h0.4,leftx:a0,lefty:a1&quot; (номера кнопок и осей — его).</source>
+        <translation>SDL does not know the joystick “%1” as a gamepad, so the game does not read it. Describe it to SDL in the environment variable SDL_GAMECONTROLLERCONFIG, for example: SDL_GAMECONTROLLERCONFIG=&quot;%2,%1,a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,dpup:h0.1,dpdown:h0.4,leftx:a0,lefty:a1&quot; (with the numbers of its own buttons and axes).</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Клавиши игроков действуют, только пока окно игры активно.</source>

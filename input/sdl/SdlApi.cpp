@@ -1,52 +1,66 @@
-// SDL is loaded by its run-time name, as its Debian package installs it. It is never unloaded:
-// the sound libraries it brings may have left exit handlers behind.
+// SDL is never unloaded: the sound libraries it brings may have left exit handlers behind. A
+// library that lacks a function stays loaded too, unused: it may be such a library all the same.
 #include "SdlApi.h"
 
-#include <dlfcn.h>
-#include <optional>
+#include "SdlSymbols.h"
+#include "TextArguments.h"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
-template <typename Function> bool resolve(void* library, const char* name, Function& into) {
-    into = reinterpret_cast<Function>(dlsym(library, name));
-    return into != nullptr;
+void sayMissing(const char* function, TranslateText translateText) {
+    const std::string line = withArguments(
+        translateText("SdlApi",
+                      GAME_TEXT("SdlApi", "В библиотеке SDL 2 нет функции %1: игра идёт без "
+                                          "пультов (нужна SDL 2.0.9 или новее).")),
+        {function});
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-#define MYACHEBOY_RESOLVE(name) resolve(library, "SDL_" #name, api.name)
+} // namespace
 
-std::optional<SdlApi> load() {
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+std::optional<SdlApi> loadSdlApi(const char* path, TranslateText translateText) {
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return std::nullopt;
+    SdlSymbols symbols(library);
     SdlApi api{};
     decltype(&SDL_SetHint) setHint = nullptr;
-    const bool complete =
-        resolve(library, "SDL_SetHint", setHint) && MYACHEBOY_RESOLVE(InitSubSystem) &&
-        MYACHEBOY_RESOLVE(QuitSubSystem) && MYACHEBOY_RESOLVE(GameControllerEventState) &&
-        MYACHEBOY_RESOLVE(JoystickEventState) && MYACHEBOY_RESOLVE(GameControllerUpdate) &&
-        MYACHEBOY_RESOLVE(NumJoysticks) && MYACHEBOY_RESOLVE(JoystickGetDeviceInstanceID) &&
-        MYACHEBOY_RESOLVE(IsGameController) && MYACHEBOY_RESOLVE(GameControllerOpen) &&
-        MYACHEBOY_RESOLVE(GameControllerFromInstanceID) &&
-        MYACHEBOY_RESOLVE(GameControllerGetAttached) && MYACHEBOY_RESOLVE(GameControllerClose) &&
-        MYACHEBOY_RESOLVE(GameControllerGetAxis) && MYACHEBOY_RESOLVE(GameControllerGetButton) &&
-        MYACHEBOY_RESOLVE(JoystickAttachVirtualEx) && MYACHEBOY_RESOLVE(JoystickDetachVirtual) &&
-        MYACHEBOY_RESOLVE(JoystickFromInstanceID) && MYACHEBOY_RESOLVE(JoystickSetVirtualButton) &&
-        MYACHEBOY_RESOLVE(JoystickSetVirtualAxis);
-    if (!complete)
+    symbols.resolve("SDL_SetHint", setHint);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, InitSubSystem);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, QuitSubSystem);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerEventState);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, JoystickEventState);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerUpdate);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, NumJoysticks);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, JoystickGetDeviceInstanceID);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, JoystickNameForIndex);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, JoystickGetDeviceGUID);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, JoystickGetGUIDString);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, IsGameController);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerMappingForDeviceIndex);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, free);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerOpen);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerFromInstanceID);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerGetAttached);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerClose);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerGetAxis);
+    MYACHEBOY_SDL_RESOLVE(symbols, api, GameControllerGetButton);
+    if (symbols.missing() != nullptr) {
+        sayMissing(symbols.missing(), translateText);
         return std::nullopt;
+    }
     // The game handles its own signals.
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // SDL's HIDAPI drivers would open the pads' raw HID nodes and, to set a light or rumble,
-    // start a thread; the kernel's input devices serve every pad the game needs.
+    // SDL's HIDAPI drivers (since 2.0.9) would open the pads' raw HID nodes and, to set a light
+    // or rumble, start a thread; the kernel's input devices serve every pad the game needs.
     setHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     return api;
 }
 
-#undef MYACHEBOY_RESOLVE
-
-} // namespace
-
-const SdlApi* sdlApi() {
-    static const std::optional<SdlApi> api = load();
+const SdlApi* sdlApi(TranslateText translateText) {
+    static const std::optional<SdlApi> api = loadSdlApi(systemSdlLibrary, translateText);
     return api ? &*api : nullptr;
 }

@@ -6,8 +6,10 @@
 #include "SdlPads.h"
 
 #include "SdlApi.h"
+#include "TextArguments.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -44,7 +46,7 @@ void markHeld(const SdlApi& sdl, SDL_GameController* controller, int pad,
 
 } // namespace
 
-SdlPads::SdlPads() {
+SdlPads::SdlPads(TranslateText translate, Loader load) : translate_(translate), load_(load) {
     pads_.fill(noPad);
 }
 
@@ -78,7 +80,7 @@ int SdlPads::openPads() const {
 
 bool SdlPads::available() {
     if (opening_ == Opening::NotTried) {
-        sdl_ = sdlApi();
+        sdl_ = load_(translate_);
         const bool open = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         opening_ = open ? Opening::Open : Opening::Failed;
         if (open) {
@@ -95,6 +97,7 @@ void SdlPads::addPadStates(std::span<std::uint8_t, 256> states) {
         return;
     sdl_->GameControllerUpdate();
     keepNumberedPads();
+    // SDL (2.26 at least) reads a joystick as it opens it: a pad opened here counts at this poll.
     takeNewPads();
     for (int pad = 0; pad < padCount; ++pad)
         if (const std::int32_t instance = pads_[static_cast<std::size_t>(pad)]; instance != noPad)
@@ -127,7 +130,10 @@ SDL_GameController* SdlPads::reopen(std::int32_t instance) {
 }
 
 // Each game controller plugged in takes the lowest free number, in SDL's order of devices; the
-// others wait for a number to come free.
+// others wait for a number to come free. A joystick SDL has no mapping for takes none: which of
+// its axes and buttons are a stick and face buttons, and where they rest, is anybody's guess (a
+// wheel's pedals, a throttle, a keyboard's joystick interface), and one would push the pads
+// after it to a number their players did not bind.
 void SdlPads::takeNewPads() {
     const int devices = sdl_->NumJoysticks();
     for (int device = 0; device < devices; ++device) {
@@ -135,10 +141,14 @@ void SdlPads::takeNewPads() {
         const auto freeNumber = std::find(pads_.begin(), pads_.end(), noPad);
         if (instance < 0 || freeNumber == pads_.end() || known(instance))
             continue;
-        if (sdl_->IsGameController(device) && sdl_->GameControllerOpen(device) != nullptr)
+        const bool controller = sdl_->IsGameController(device);
+        if (controller && sdl_->GameControllerOpen(device) != nullptr) {
             *freeNumber = instance;
-        else
-            passedOver_.push_back(instance);
+            continue;
+        }
+        if (!controller && !hasMapping(device))
+            sayUnmapped(device);
+        passedOver_.push_back(instance);
     }
     // Forget the passed-over joysticks that have gone: their ids are never used again.
     std::erase_if(passedOver_, [this, devices](std::int32_t instance) {
@@ -152,4 +162,37 @@ void SdlPads::takeNewPads() {
 bool SdlPads::known(std::int32_t instance) const {
     return std::find(pads_.begin(), pads_.end(), instance) != pads_.end() ||
            std::find(passedOver_.begin(), passedOver_.end(), instance) != passedOver_.end();
+}
+
+// SDL says no game controller too for one it has a mapping for but was told to ignore
+// (SDL_GAMECONTROLLER_IGNORE_DEVICES): that one is left alone without a word.
+bool SdlPads::hasMapping(int device) const {
+    char* mapping = sdl_->GameControllerMappingForDeviceIndex(device);
+    sdl_->free(mapping);
+    return mapping != nullptr;
+}
+
+// The player learns which joystick is not read, and how to make SDL know it, once per kind of
+// joystick for the whole run.
+void SdlPads::sayUnmapped(int device) {
+    char guid[33];
+    sdl_->JoystickGetGUIDString(sdl_->JoystickGetDeviceGUID(device), guid, sizeof guid);
+    // Since 2.26 SDL keeps a checksum of the name in the GUID's third and fourth bytes, and then
+    // matches no joystick to a mapping that has it: with zeros there, as mapping databases write
+    // GUIDs, the mapping matches (older SDL has zeros there anyway).
+    std::fill_n(guid + 4, 4, '0');
+    if (std::find(saidUnmapped_.begin(), saidUnmapped_.end(), guid) != saidUnmapped_.end())
+        return;
+    saidUnmapped_.emplace_back(guid);
+    const char* name = sdl_->JoystickNameForIndex(device);
+    const std::string line = withArguments(
+        translate_(
+            "SdlPads",
+            GAME_TEXT("SdlPads",
+                      "Джойстик «%1» SDL не знает как пульт, игра его не читает. Опишите его "
+                      "SDL в переменной окружения SDL_GAMECONTROLLERCONFIG, например: "
+                      "SDL_GAMECONTROLLERCONFIG=\"%2,%1,a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,"
+                      "dpup:h0.1,dpdown:h0.4,leftx:a0,lefty:a1\" (номера кнопок и осей — его).")),
+        {name != nullptr ? name : "?", guid});
+    std::fprintf(stderr, "%s\n", line.c_str());
 }

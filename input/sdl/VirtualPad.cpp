@@ -3,6 +3,7 @@
 #include "VirtualPad.h"
 
 #include "SdlApi.h"
+#include "SdlVirtualApi.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ int deviceOf(const SdlApi& sdl, SDL_JoystickID instance) {
 
 } // namespace
 
-VirtualPad::VirtualPad() : sdl_(sdlApi()) {
-    subsystem_ = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+VirtualPad::VirtualPad(Kind kind) : kind_(kind), sdl_(sdlApi()), virtual_(sdlVirtualApi()) {
+    subsystem_ =
+        sdl_ != nullptr && virtual_ != nullptr && sdl_->InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     plugIn();
 }
 
@@ -37,12 +39,15 @@ void VirtualPad::plugIn() {
         return;
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    const bool controller = kind_ == Kind::GameController;
+    description.type = controller ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
+    if (!controller)
+        description.name = unmappedName;
     description.naxes = SDL_CONTROLLER_AXIS_MAX;
     description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     description.userdata = this;
     description.Update = &VirtualPad::update;
-    const int device = sdl_->JoystickAttachVirtualEx(&description);
+    const int device = virtual_->JoystickAttachVirtualEx(&description);
     if (device >= 0)
         instance_ = sdl_->JoystickGetDeviceInstanceID(device);
 }
@@ -50,13 +55,13 @@ void VirtualPad::plugIn() {
 void VirtualPad::unplug() {
     if (!plugged())
         return;
-    sdl_->JoystickDetachVirtual(deviceOf(*sdl_, instance_));
+    virtual_->JoystickDetachVirtual(deviceOf(*sdl_, instance_));
     instance_ = -1;
 }
 
 void VirtualPad::update(void* pad) {
     const VirtualPad& self = *static_cast<VirtualPad*>(pad);
-    const SdlApi& sdl = *self.sdl_;
+    const SdlVirtualApi& sdl = *self.virtual_;
     SDL_Joystick* joystick = sdl.JoystickFromInstanceID(self.instance_);
     const auto now = std::chrono::steady_clock::now();
     for (std::size_t input = 0; input < padInputCount; ++input)

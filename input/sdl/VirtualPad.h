@@ -1,6 +1,7 @@
 // A gamepad made in software with SDL's virtual joysticks, for the tests: to the pad reader it is
-// a game controller plugged in. Its inputs change as a person's do, in wall time, whatever the
-// program does meanwhile; SDL takes them up at its next update.
+// a game controller plugged in, or a joystick SDL has no mapping for. Its inputs change as a
+// person's do, in wall time, whatever the program does meanwhile; SDL takes them up at its next
+// update.
 #pragma once
 
 #include "PadCodes.h"
@@ -10,11 +11,17 @@
 #include <cstdint>
 
 struct SdlApi;
+struct SdlVirtualApi;
 
 class VirtualPad {
 public:
-    // Plugged in; needs SDL with its joystick support.
-    VirtualPad();
+    // A game controller, or a joystick of no type that SDL knows no mapping for: to SDL it is
+    // then no game controller, though its buttons and axes are where a game controller's are.
+    enum class Kind { GameController, UnmappedJoystick };
+    static constexpr const char* unmappedName = "Myacheboy unmapped joystick";
+
+    // Plugged in; needs SDL with its joystick support and virtual joysticks.
+    explicit VirtualPad(Kind kind = Kind::GameController);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -24,7 +31,8 @@ public:
     void plugIn();
     void unplug();
 
-    // Up and Down are the d-pad's.
+    // Up and Down are the d-pad's. An unmapped joystick has no d-pad: they are its buttons 11
+    // and 12, as on a game controller.
     void hold(PadInput input) { held_[index(input)] = true; }
     // Held from now until `length` of wall time has passed.
     void press(PadInput input, std::chrono::milliseconds length) {
@@ -43,7 +51,9 @@ private:
     // Called by SDL whenever it updates the pad: hands it the inputs as they are now.
     static void update(void* pad);
 
+    const Kind kind_;
     const SdlApi* sdl_;
+    const SdlVirtualApi* virtual_;
     bool subsystem_ = false;
     std::int32_t instance_ = -1;
     std::array<bool, padInputCount> held_{};

@@ -1,8 +1,9 @@
 // The gamepads through SDL, with SDL's virtual joysticks for pads: which code each input of each
-// pad sets, the stick's dead zone, pads unplugged, plugged in again and waiting for a number, pads
-// closed while the game does not listen, and what SDL costs the process in threads and signal
-// handlers.
+// pad sets, the stick's dead zone, pads plugged in during play, unplugged, plugged in again and
+// waiting for a number, joysticks SDL has no mapping for, pads closed while the game does not
+// listen, and what SDL costs the process in threads and signal handlers.
 #include "SdlPads.h"
+#include "StandardErrorCapture.h"
 #include "VirtualPad.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <signal.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -192,6 +194,70 @@ private slots:
         plugged[0]->hold(PadInput::Start);
         poll(pads);
         QCOMPARE(poll(pads), (std::vector<int>{246, 250}));
+    }
+
+    void padPluggedInDuringPlay_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("unplugFirst");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no pad before: pad 1") << 0 << false << 242;
+        QTest::newRow("beside pad 1: pad 2") << 1 << false << 250;
+        QTest::newRow("pad 1 gone, pad 2 stays: pad 1") << 2 << true << 242;
+    }
+    // A pad plugged in while the game runs takes the lowest free number, and what it holds counts
+    // at the first poll that sees it.
+    void padPluggedInDuringPlay() {
+        QFETCH(int, before);
+        QFETCH(bool, unplugFirst);
+        ListeningPads pads;
+        const auto plugged = plugIn(pads, before);
+        if (unplugFirst) {
+            plugged[0]->unplug();
+            QCOMPARE(poll(pads), std::vector<int>{});
+        }
+        VirtualPad added;
+        added.hold(PadInput::South);
+        QFETCH(int, code);
+        QCOMPARE(poll(pads), std::vector<int>{code});
+    }
+
+    // A joystick SDL has no mapping for, plugged in during play, takes no number and is read
+    // nowhere; the player is told once, by its name, with the line that maps it. With that line
+    // in SDL_GAMECONTROLLERCONFIG it is a pad.
+    void unmappedJoystick() {
+        StandardErrorCapture standardError;
+        {
+            ListeningPads pads;
+            poll(pads);
+            VirtualPad joystick(VirtualPad::Kind::UnmappedJoystick);
+            QVERIFY(joystick.plugged());
+            joystick.hold(PadInput::South);
+            joystick.setStickY(-32768);
+            QCOMPARE(poll(pads), std::vector<int>{});
+            VirtualPad controller;
+            controller.hold(PadInput::North);
+            QCOMPARE(poll(pads), std::vector<int>{245});
+            joystick.unplug();
+            poll(pads);
+            joystick.plugIn();
+            QCOMPARE(poll(pads), std::vector<int>{245});
+            QCOMPARE(pads.openPads(), 1);
+        }
+        const QList<QByteArray> lines = standardError.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(QByteArray("«") + VirtualPad::unmappedName + "»"), lines[0]);
+        const QByteArray assignment = "SDL_GAMECONTROLLERCONFIG=\"";
+        const qsizetype start = lines[0].indexOf(assignment) + assignment.size();
+        const QByteArray mapping = lines[0].mid(start, lines[0].indexOf('"', start) - start);
+        QVERIFY2(mapping.contains(QByteArray(",") + VirtualPad::unmappedName + ",a:b0,"), lines[0]);
+
+        setenv("SDL_GAMECONTROLLERCONFIG", mapping.constData(), 1);
+        const auto unset = qScopeGuard([] { unsetenv("SDL_GAMECONTROLLERCONFIG"); });
+        ListeningPads pads;
+        VirtualPad joystick(VirtualPad::Kind::UnmappedJoystick);
+        joystick.hold(PadInput::South);
+        joystick.setStickY(-32768);
+        QCOMPARE(poll(pads), (std::vector<int>{240, 242}));
     }
 
     // A pad's press lasts its wall time, however often it is polled meanwhile.

@@ -164,6 +164,10 @@ std::optional<bool> HookedGame::plugPad() {
     return (*v)[0] != 0;
 }
 
+bool HookedGame::unplugPad() {
+    return ask("pad unplug", "pad unplugged", 0).has_value();
+}
+
 bool HookedGame::pressPad(const QByteArray& input, int milliseconds) {
     const QByteArray length = QByteArray::number(milliseconds);
     const auto v = ask("pad press " + input + ' ' + length, "pad pressed", 1);

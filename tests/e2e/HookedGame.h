@@ -103,8 +103,10 @@ public:
     // Sets or clears the main window's maximised state as a window manager would announce it,
     // without moving the window; returns the state the window then reports.
     std::optional<bool> setMaximised(bool maximised);
-    // Plugs in the game's virtual gamepad; whether it could be made.
+    // Plugs in the game's virtual gamepad, again after `unplugPad`; whether it could be made.
     std::optional<bool> plugPad();
+    // Unplugs it; false without an answer.
+    bool unplugPad();
     // Holds one of the pad's inputs (up, down, a, b, x, y, start, back) from now for `milliseconds`
     // of the game's wall time; false without an answer.
     bool pressPad(const QByteArray& input, int milliseconds);

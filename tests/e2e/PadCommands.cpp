@@ -29,9 +29,17 @@ std::optional<PadInput> inputNamed(const QByteArray& name) {
 
 QByteArray PadCommands::answer(const QList<QByteArray>& words) {
     if (words.size() == 2 && words[1] == "plug") {
-        if (!pad_)
+        if (pad_)
+            pad_->plugIn();
+        else
             pad_ = std::make_unique<VirtualPad>();
         return pad_->plugged() ? "pad plugged 1" : "pad plugged 0";
+    }
+    if (words.size() == 2 && words[1] == "unplug") {
+        if (!pad_)
+            return "error no pad";
+        pad_->unplug();
+        return "pad unplugged";
     }
     if (words.size() == 4 && words[1] == "press")
         return press(words[2], words[3]);

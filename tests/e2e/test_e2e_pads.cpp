@@ -1,7 +1,8 @@
 // Two players without sharing a keyboard: a gamepad plugged into the running game is bound in the
 // key binding window by pressing its d-pad up and down as a person does, the other player keeping
 // the arrow keys, and then moves the left paddle on the screen, whatever window has the focus. The
-// pad is open only while the capture waits or the game plays.
+// pad is open only while the capture waits or the game plays. A pad bound, unplugged and plugged
+// in again during a game moves its paddle.
 #include "ChildProcess.h"
 #include "GameTestBase.h"
 #include "PaddleLayout.h"
@@ -25,8 +26,12 @@ class PadsTest : public GameTestBase {
 
 private slots:
     void padBoundThenPlayed();
+    void padPluggedInDuringAGame();
 
 private:
+    // Binds the pad's d-pad to the left paddle and the arrow keys to the right one in the key
+    // binding window, as a person presses them.
+    void bindPadAndArrows();
     // The four bindings as "up, down; up, down", or why there is no answer.
     QString bindings();
     // Waits until the capture has taken the fourth binding or the deadline passes.
@@ -40,26 +45,9 @@ void PadsTest::padBoundThenPlayed() {
         QSKIP("SDL cannot make a virtual pad here");
     QCOMPARE(game().openPads(), std::optional<int>(0));
 
-    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
-    const auto window = waitForOtherGameWindow();
-    QVERIFY2(window, "the key binding window did not appear");
-    QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
-
-    // Player 1 takes the pad's d-pad; player 2 the arrow keys, as before.
-    QVERIFY2(game().pressPad("up", pressMs), qPrintable(game().error()));
-    QVERIFY2(waitForBindings(QStringLiteral("240, 44; 200, 208")), qPrintable(bindings()));
-    QTest::qWait(pressMs + betweenPressesMs);
-    QVERIFY2(game().pressPad("down", pressMs), qPrintable(game().error()));
-    QVERIFY2(waitForBindings(QStringLiteral("240, 241; 200, 208")), qPrintable(bindings()));
-    for (const QString& key : {QStringLiteral("Up"), QStringLiteral("Down")}) {
-        QTest::qWait(pressMs + betweenPressesMs);
-        QVERIFY2(x().xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), pressSeconds,
-                              QStringLiteral("keyup"), key}),
-                 qPrintable(xError()));
-    }
-    QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
-    QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));
+    bindPadAndArrows();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(game().openPads(), std::optional<int>(0));
 
     // Another program's window has the focus while the pad plays.
@@ -99,6 +87,50 @@ void PadsTest::padBoundThenPlayed() {
     QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).GameStopped,
                              reactionTimeoutMs);
     QCOMPARE(game().openPads(), std::optional<int>(0));
+}
+
+void PadsTest::bindPadAndArrows() {
+    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
+    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
+    const auto window = waitForOtherGameWindow();
+    QVERIFY2(window, "the key binding window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
+
+    // Player 1 takes the pad's d-pad; player 2 the arrow keys, as before.
+    QVERIFY2(game().pressPad("up", pressMs), qPrintable(game().error()));
+    QVERIFY2(waitForBindings(QStringLiteral("240, 44; 200, 208")), qPrintable(bindings()));
+    QTest::qWait(pressMs + betweenPressesMs);
+    QVERIFY2(game().pressPad("down", pressMs), qPrintable(game().error()));
+    QVERIFY2(waitForBindings(QStringLiteral("240, 241; 200, 208")), qPrintable(bindings()));
+    for (const QString& key : {QStringLiteral("Up"), QStringLiteral("Down")}) {
+        QTest::qWait(pressMs + betweenPressesMs);
+        QVERIFY2(x().xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), pressSeconds,
+                              QStringLiteral("keyup"), key}),
+                 qPrintable(xError()));
+    }
+    QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
+    QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));
+}
+
+void PadsTest::padPluggedInDuringAGame() {
+    const auto plugged = game().plugPad();
+    QVERIFY2(plugged, qPrintable(game().error()));
+    if (!*plugged)
+        QSKIP("SDL cannot make a virtual pad here");
+    bindPadAndArrows();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(game().unplugPad(), qPrintable(game().error()));
+
+    QVERIFY2(startNewGame(), "the game did not start");
+    QCOMPARE(game().openPads(), std::optional<int>(0));
+    QCOMPARE(game().plugPad(), std::optional<bool>(true));
+    QVERIFY2(game().pressPad("down", holdMs), qPrintable(game().error()));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),
+        paddleTimeoutMs);
+    QVERIFY2(game().releasePad("down"), qPrintable(game().error()));
+    QCOMPARE(game().openPads(), std::optional<int>(1));
 }
 
 QString PadsTest::bindings() {
