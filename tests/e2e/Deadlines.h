@@ -13,4 +13,8 @@ struct Deadlines {
     static constexpr int keySettleMs = 200;
     // A held key to carry a paddle across the field: half of it takes under a second.
     static constexpr int paddleTimeoutMs = 8000;
+    // The game to be gone after Ctrl+Q.
+    static constexpr int quitTimeoutMs = 1000;
+    // A game that cannot start (no display) to give up and exit.
+    static constexpr int exitTimeoutMs = 10000;
 };

@@ -65,6 +65,21 @@ bool GameTestBase::startNewGame() {
     return game_->waitUntilPlaying(reactionTimeoutMs);
 }
 
+bool GameTestBase::startPausedGame(int timeoutMs) {
+    return focusWindow(gameWindow_) &&
+           x_->xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                        QStringLiteral("F2"), QStringLiteral("F3")}) &&
+           waitUntilPaused(timeoutMs);
+}
+
+bool GameTestBase::waitUntilPaused(int timeoutMs) {
+    return QTest::qWaitFor(
+        [this] {
+            return game_->timers() == TimerSnapshot{false, false, false, true};
+        },
+        timeoutMs);
+}
+
 QString GameTestBase::paddleTops() {
     return game_->paddleTops();
 }

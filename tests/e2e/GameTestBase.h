@@ -24,6 +24,12 @@ protected:
     bool focusWindow(WindowId window);
     // Gives the main window the focus, presses New (F2) and waits until the game runs.
     bool startNewGame();
+    // Gives the main window the focus and presses New and Pause in one key sequence, before a
+    // motion tick can move the ball off its serve; true once the game stands paused.
+    bool startPausedGame(int timeoutMs = reactionTimeoutMs);
+    // True once the game stands paused: its timers off and the Pause mark set; false at the
+    // deadline.
+    bool waitUntilPaused(int timeoutMs = reactionTimeoutMs);
     // The paddles' tops as "left N, right M", or why there is no answer.
     QString paddleTops();
     // Waits until the ball has moved `distance` pixels (both axes summed) from where it is now: a

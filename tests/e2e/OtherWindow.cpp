@@ -1,12 +1,9 @@
 #include "OtherWindow.h"
 
 #include "ChildProcess.h"
+#include "Deadlines.h"
 
 #include <QTest>
-
-namespace {
-constexpr int windowTimeoutMs = 10000;
-}
 
 std::optional<WindowId> startOtherWindow(XClient& x, const QProcessEnvironment& environment,
                                          QProcess& process, const QString& name) {
@@ -26,6 +23,6 @@ std::optional<WindowId> startOtherWindow(XClient& x, const QProcessEnvironment& 
                 window = found->trimmed().split('\n').first().toUInt();
             return window.has_value();
         },
-        windowTimeoutMs);
+        Deadlines::windowTimeoutMs);
     return window;
 }

@@ -78,7 +78,7 @@ void CommandsTest::exitWithCtrlQ() {
     QVERIFY2(focusWindow(window), "the window did not take the focus");
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}), qPrintable(xError()));
     QProcess& process = game().process();
-    QVERIFY2(process.waitForFinished(1000), "the game still runs 1 s after Ctrl+Q");
+    QVERIFY2(process.waitForFinished(quitTimeoutMs), "the game still runs 1 s after Ctrl+Q");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }

@@ -1,6 +1,7 @@
 // The game under Xfce's window manager, xfwm4, as on a person's desktop: the menu bar stays in the
 // window where a global menu could take it, the secondary windows belong to the main window, the
 // window manager refuses border resizing during a game, and a short game is played.
+#include "FieldLayout.h"
 #include "GameTestBase.h"
 
 #include <QDBusConnection>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int paddleStartTop = 201;
 // How long the window manager is given to carry out a request it is expected to refuse.
 constexpr int refusalSettleMs = 500;
 
@@ -160,12 +160,11 @@ void DesktopTest::shortGame() {
 
     // Paused, the picture stands still where the game has it.
     QVERIFY2(x().pressLikeAPerson({QStringLiteral("F3")}), qPrintable(xError()));
-    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
-                             reactionTimeoutMs);
+    QVERIFY(waitUntilPaused());
     const auto paused = game().state();
     QVERIFY2(paused, qPrintable(game().error()));
     QCOMPARE(waitForLayout({QPoint(paused->BallX, paused->BallY), QPoint(0, paused->Paddle1Y),
-                            QPoint(716, paused->Paddle2Y)}),
+                            QPoint(rightPaddleLeft, paused->Paddle2Y)}),
              QString());
 
     QVERIFY2(x().pressLikeAPerson({QStringLiteral("ctrl+q")}), qPrintable(xError()));

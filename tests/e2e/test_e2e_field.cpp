@@ -1,4 +1,5 @@
 // The sprites on the screen, found by their colours: before the first game and after New.
+#include "FieldLayout.h"
 #include "GameTestBase.h"
 
 #include <QTest>
@@ -22,26 +23,24 @@ void FieldTest::spritesBeforeFirstGame() {
     QCOMPARE(QPoint(state->BallX, state->BallY), QPoint(0, 0));
     QCOMPARE(state->Paddle1Y, 0);
     QCOMPARE(state->Paddle2Y, 0);
-    QCOMPARE(waitForLayout({QPoint(0, 0), QPoint(0, 0), QPoint(716, 0)}), QString());
+    QCOMPARE(waitForLayout({QPoint(0, 0), QPoint(0, 0), QPoint(rightPaddleLeft, 0)}), QString());
 }
 
 void FieldTest::spritesAfterNewGame() {
-    QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    // Pause in the same key sequence, before a motion tick can move the ball off its serve.
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
-                          QStringLiteral("F2"), QStringLiteral("F3")}),
-             qPrintable(xError()));
-    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
-                             reactionTimeoutMs);
+    QVERIFY2(startPausedGame(),
+             qPrintable("New then Pause did not leave a paused game " + xError()));
 
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
     QVERIFY(!state->GameStopped);
     QCOMPARE(QSize(state->W, state->H), QSize(742, 498));
-    QCOMPARE(QPoint(state->BallX, state->BallY), QPoint(362, 219));
-    QCOMPARE(state->Paddle1Y, 201);
-    QCOMPARE(state->Paddle2Y, 201);
-    QCOMPARE(waitForLayout({QPoint(362, 219), QPoint(0, 201), QPoint(716, 201)}), QString());
+    const QPoint serve = servePoint(state->W, state->H);
+    QCOMPARE(QPoint(state->BallX, state->BallY), serve);
+    QCOMPARE(state->Paddle1Y, paddleStartTop);
+    QCOMPARE(state->Paddle2Y, paddleStartTop);
+    QCOMPARE(
+        waitForLayout({serve, QPoint(0, paddleStartTop), QPoint(rightPaddleLeft, paddleStartTop)}),
+        QString());
 }
 
 QTEST_GUILESS_MAIN(FieldTest)

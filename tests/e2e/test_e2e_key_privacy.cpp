@@ -62,8 +62,7 @@ void KeyPrivacyTest::heardOnlyWhilePlaying() {
     QCOMPARE(eventsWhileTyping(other), eventsOfTypedLetters);
 
     QVERIFY2(command(QStringLiteral("F3")), qPrintable(xError()));
-    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
-                             reactionTimeoutMs);
+    QVERIFY(waitUntilPaused());
     QCOMPARE(eventsWhileTyping(other), noEvents);
     QVERIFY2(command(QStringLiteral("F3")), qPrintable(xError()));
     QVERIFY2(game().waitUntilPlaying(reactionTimeoutMs), "the game did not resume");

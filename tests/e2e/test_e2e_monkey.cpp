@@ -7,6 +7,7 @@
 // Ten minutes, a seed:   MONKEY_SECONDS=600 MONKEY_SEED=42 build-monkey/tests/e2e/test_e2e_monkey
 // Another game build:    MYACHEBOY_TESTHOOK=build-monkey-asan/tests/e2e/myacheboy_testhook ...
 // Under AddressSanitizer the game gets a 16 MB quarantine unless ASAN_OPTIONS names one.
+#include "FieldLayout.h"
 #include "GameTestBase.h"
 #include "Monkey.h"
 #include "ProcessMemory.h"
@@ -30,7 +31,6 @@ constexpr int progressIntervalMs = 30000;
 constexpr int settleTimeoutMs = 60000;
 // The game's reaction to a command, under the same slow conditions.
 constexpr int slowReactionTimeoutMs = 10000;
-constexpr int quitTimeoutMs = 1000;
 // Memory fails the run only on gross growth: the end's resident set above three times the start's.
 constexpr qint64 growthFactor = 3;
 // AddressSanitizer's quarantine of freed memory for the game, unless ASAN_OPTIONS sets one.
@@ -266,23 +266,11 @@ QString MonkeyTest::serveAtNewSize() {
             .arg(target.width())
             .arg(target.height());
 
-    if (!focusWindow(gameWindow()))
-        return QStringLiteral("the main window did not take the focus");
-    // Pause in the same key sequence, before a motion tick can move the ball off its serve.
-    if (!x().xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
-                      QStringLiteral("F2"), QStringLiteral("F3")}))
-        return xError();
-    const bool paused = QTest::qWaitFor(
-        [&] {
-            return game().timers() == TimerSnapshot{false, false, false, true};
-        },
-        slowReactionTimeoutMs);
+    const bool paused = startPausedGame(slowReactionTimeoutMs);
     state = game().state();
     if (!paused || !state || state->GameStopped)
         return QStringLiteral("New then Pause did not leave a paused game");
-    const int w = state->field.width() + 8;
-    const int h = state->field.height() + 54;
-    const QPoint serve((w - 17) / 2, (h - 60) / 2);
+    const QPoint serve = servePoint(state->W, state->H);
     if (QPoint(state->BallX, state->BallY) != serve)
         return QStringLiteral("the ball is at (%1,%2), the serve point of a %3x%4 field is (%5,%6)")
             .arg(state->BallX)

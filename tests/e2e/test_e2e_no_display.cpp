@@ -1,5 +1,7 @@
 // Started where there is no display, the game says why in one line, in the player's language, and
 // fails instead of crashing.
+#include "Deadlines.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -32,13 +34,14 @@ void NoDisplayTest::oneLineAndFailure_data() {
     QTest::newRow("DISPLAY unset")
         << QString() << "C.UTF-8"
         << "Мячебой: нет дисплея для окна игры (переменная DISPLAY не задана).";
-    QTest::newRow("DISPLAY names no server")
-        << display << "ru_RU.UTF-8" << "Мячебой: дисплей " + display + " недоступен.";
+    QTest::newRow("DISPLAY names no server") << display << "ru_RU.UTF-8"
+                                             << "Мячебой: дисплей " + display + " недоступен.";
     QTest::newRow("DISPLAY unset, English")
         << QString() << "en_US.UTF-8"
         << "Мячебой: no display for the game window (the DISPLAY variable is not set).";
     QTest::newRow("DISPLAY names no server, English")
-        << display << "en_US.UTF-8" << "Мячебой: display " + display + " cannot be reached.";
+        << display << "en_US.UTF-8"
+        << "Мячебой: display " + display + " cannot be reached.";
 }
 
 void NoDisplayTest::oneLineAndFailure() {
@@ -55,7 +58,7 @@ void NoDisplayTest::oneLineAndFailure() {
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(MYACHEBOY_GAME_PATH), QStringList());
-    QVERIFY2(game.waitForFinished(10000), "the game did not end");
+    QVERIFY2(game.waitForFinished(Deadlines::exitTimeoutMs), "the game did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QVERIFY(game.exitCode() != 0);
     QCOMPARE(QString::fromUtf8(game.readAllStandardError()), line + '\n');

@@ -4,8 +4,8 @@
 // pad is open only while the capture waits or the game plays. A pad bound, unplugged and plugged
 // in again during a game moves its paddle.
 #include "ChildProcess.h"
+#include "FieldLayout.h"
 #include "GameTestBase.h"
-#include "PaddleLayout.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -65,8 +65,7 @@ void PadsTest::padBoundThenPlayed() {
     // Paused, the sprites stay where the screenshot is to find them.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
-    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
-                             reactionTimeoutMs);
+    QVERIFY(waitUntilPaused());
     QCOMPARE(game().openPads(), std::optional<int>(0));
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));

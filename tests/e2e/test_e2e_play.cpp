@@ -1,17 +1,14 @@
 // A game under way: the ball leaves the serve point, the paddle keys move the paddles as far as the
 // field's edges, and the scores stand in the menu bar.
 #include "ChildProcess.h"
+#include "FieldLayout.h"
 #include "GameTestBase.h"
 #include "HeldKeys.h"
-#include "PaddleLayout.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
 namespace {
-
-// Where New puts the ball in a window of the default size.
-constexpr QPoint servePoint(362, 219);
 
 // Enough motion ticks for the control timer to have run a dozen times.
 constexpr int ballTravelWhileHeld = 10;
@@ -34,16 +31,16 @@ private:
 
 void PlayTest::ballLeavesServePoint() {
     QVERIFY2(startNewGame(), "the game did not start");
-    QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).BallX >= servePoint.x() + 8,
+    QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).BallX >=
+                                 designServePoint.x() + 8,
                              reactionTimeoutMs);
     // Paused, the ball stays where the screenshot is to find it.
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
-    QTRY_VERIFY_WITH_TIMEOUT(game().timers().value_or(TimerSnapshot{}).pauseChecked,
-                             reactionTimeoutMs);
+    QVERIFY(waitUntilPaused());
 
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
-    const QPoint moved = QPoint(state->BallX, state->BallY) - servePoint;
+    const QPoint moved = QPoint(state->BallX, state->BallY) - designServePoint;
     // The first game of a process serves to the right and down, one pixel a tick on each axis;
     // the two axes have timers of their own, so one may be a tick ahead.
     QVERIFY2(moved.x() > 0 && moved.y() > 0 && std::abs(moved.x() - moved.y()) <= 1,

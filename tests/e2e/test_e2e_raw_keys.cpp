@@ -3,6 +3,7 @@
 // client grabs the keyboard, at the first poll after listening starts and after a pause in which
 // nothing was dispatched; and no raw key source on a server that cannot send the events.
 #include "ChildProcess.h"
+#include "Deadlines.h"
 #include "KeyboardGrab.h"
 #include "OtherWindow.h"
 #include "SnapshotInput.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int reactionTimeoutMs = 1000;
+constexpr int reactionTimeoutMs = Deadlines::reactionTimeoutMs;
 // Longer than the game's control ticks: the first poll after it waits for a fresh key map.
 constexpr std::chrono::milliseconds pauseLength{400};
 // A quick press of a person's; the game's control tick polls every 10 ms.

@@ -1,6 +1,7 @@
 // The settings dialog worked with the mouse: computer players ticked, levels chosen, the dialog
 // closed as by a window manager; the settings then hold and the computer moves its paddles. And
 // worked with the keyboard: Tab, Shift+Tab and the arrow keys through its controls.
+#include "FieldLayout.h"
 #include "GameTestBase.h"
 
 #include <QTest>
@@ -14,7 +15,6 @@ constexpr QRect player1Box(8, 144, 81, 17);
 constexpr QRect player2Box(8, 168, 81, 17);
 constexpr QRect player1Level(88, 144, 81, 21);
 constexpr QRect paddleSpeedField(104, 0, 65, 22);
-constexpr int paddleStartTop = 201;
 // Long enough for a computer player that follows the ball to have moved.
 constexpr int ballTravelObserved = 20;
 

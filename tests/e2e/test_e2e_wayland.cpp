@@ -3,6 +3,7 @@
 // and the field follows. Then the same desktop with the game on X11 through XWayland, where the
 // paddle keys count only while an X window has the focus, not a Wayland one, and the game says so.
 #include "Deadlines.h"
+#include "FieldLayout.h"
 #include "FieldMarks.h"
 #include "HookedGame.h"
 #include "SwayCompositor.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr QSize outputSize(1024, 768);
 // Long enough for a held paddle key to move its paddle well away from where it started.
 constexpr int holdMs = 1500;
-
-// The right paddle keeps its centre (724 in the 734 px wide design field) at the same fraction of
-// the field's width: at the right edge, however wide sway makes the field.
-int rightPaddleLeft(int fieldWidth) {
-    return qRound(724.0 * fieldWidth / 734) - 8;
-}
 
 struct NewKey {
     const char* name;
@@ -165,7 +160,7 @@ QString WaylandTest::spritesMismatch() {
         return sway_.error();
     return layoutMismatch(*screenshot, field,
                           {QPoint(state->BallX, state->BallY), QPoint(0, state->Paddle1Y),
-                           QPoint(rightPaddleLeft(field.width()), state->Paddle2Y)});
+                           QPoint(rightPaddleLeftIn(field.width()), state->Paddle2Y)});
 }
 
 bool WaylandTest::holdUntil(const QStringList& keys, const std::function<bool()>& check) {
@@ -200,8 +195,7 @@ void WaylandTest::drawsInItsTile() {
                              reactionTimeoutMs);
     const auto served = game_->state();
     QVERIFY2(served, qPrintable(game_->error()));
-    QCOMPARE(QPoint(served->BallX, served->BallY),
-             QPoint((served->W - 17) / 2, (served->H - 60) / 2));
+    QCOMPARE(QPoint(served->BallX, served->BallY), servePoint(served->W, served->H));
     QTRY_COMPARE_WITH_TIMEOUT(spritesMismatch(), QString(), reactionTimeoutMs);
     QCOMPARE(game_->noticeShown(), std::optional<bool>(false));
 }
