@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks every #include against the rules of who may include whom (README, "How the code is
+laid out"). Prints each include that breaks them as FILE:LINE and exits with status 1.
+
+A quoted include is placed by the header's name, which is unique across the tree (a path next to
+the including file, as app's "assets/ball.xpm", is taken as it stands). tests/, bench/, tools/ and
+fuzz/ may include anything: only their headers' names are read.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# What each folder may include besides its own files: folders, or single headers by their path.
+# A file belongs to the longest folder here that holds it (game/sim/ is game's).
+MAY_INCLUDE = {
+    "app": {"i18n", "ui", "screensaver", "game", "input",
+            # Start-up makes the keyboard backend and the pads, and takes the application's X
+            # connection for the border's size hints and the X screen saver.
+            "input/qt/KeyboardBackend.h", "input/qt/X11KeymapSource.h", "input/sdl/SdlPads.h"},
+    "ui": {"game", "input"},
+    "screensaver": {"game"},
+    "i18n": set(),
+    "game": {"input"},
+    "input": set(),
+    "input/qt": {"input"},
+    "input/sdl": {"input"},
+}
+# Plain C++: no Qt header at all.
+PLAIN = {"game", "input"}
+UNCHECKED = ["tests", "bench", "tools", "fuzz"]
+
+SOURCE = re.compile(r"\.(h|hpp|cpp|cc)$")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+QT_HEADER = re.compile(r"^(Q|qt)")
+
+
+def folder_of(path):
+    """The ruled folder that holds `path` (relative to ROOT), else its top folder."""
+    holders = [f for f in MAY_INCLUDE if path.startswith(f + "/")]
+    return max(holders, key=len, default=path.split("/")[0])
+
+
+def source_files():
+    tops = {folder.split("/")[0] for folder in MAY_INCLUDE} | set(UNCHECKED)
+    for top in sorted(tops):
+        for directory, _, names in os.walk(os.path.join(ROOT, top)):
+            for name in names:
+                if SOURCE.search(name):
+                    yield os.path.relpath(os.path.join(directory, name), ROOT)
+
+
+def header_paths(files):
+    """Each header's name to its path; a name found twice is itself an error, the first kept."""
+    headers, errors = {}, []
+    for path in sorted(files):
+        name = os.path.basename(path)
+        if not path.endswith((".h", ".hpp")):
+            continue
+        if name in headers:
+            errors.append(f"{path}: a second {name} (also {headers[name]}): includes of it "
+                          "cannot be placed")
+        else:
+            headers[name] = path
+    return headers, errors
+
+
+def included_path(path, bracket, name, headers):
+    """The path of our own file that an include names, or None for a system or Qt header."""
+    if bracket == '"':
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+        if os.path.isfile(os.path.join(ROOT, beside)):
+            return beside
+        return headers.get(os.path.basename(name))
+    return headers.get(name)
+
+
+def breach(folder, target, bracket, name):
+    """Why this include breaks the rules, or None."""
+    if target is None:
+        if folder in PLAIN and QT_HEADER.match(name):
+            return f"{folder} is plain C++ and may not include Qt's <{name}>"
+        return None
+    target_folder = folder_of(target)
+    allowed = MAY_INCLUDE[folder]
+    if target_folder == folder or target_folder in allowed or target in allowed:
+        return None
+    shown = f'"{name}"' if bracket == '"' else f"<{name}>"
+    return f"{folder} may not include {shown} ({target})"
+
+
+def main():
+    files = list(source_files())
+    headers, errors = header_paths(files)
+    for path in sorted(files):
+        folder = folder_of(path)
+        if folder not in MAY_INCLUDE:
+            continue
+        with open(os.path.join(ROOT, path), encoding="utf-8") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                bracket, name = match.groups()
+                reason = breach(folder, included_path(path, bracket, name, headers), bracket, name)
+                if reason:
+                    errors.append(f"{path}:{number}: {reason}")
+    for error in errors:
+        print(error, file=sys.stderr)
+    if errors:
+        print(f"{len(errors)} error(s) against the rules of who may include whom "
+              "(README, \"How the code is laid out\")", file=sys.stderr)
+        return 1
+    print(f"{len(files)} files: every include keeps the rules of who may include whom")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
