@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, returned);
         RulesFixture f;
         f.window.resize(width, 498);
-        f.s.BallSpeedMode = 2;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
         f.s.Paddle1Y = 150;
         f.s.Paddle2Y = 250;
         const int paddle = left ? f.s.Paddle1Y : f.s.Paddle2Y;
@@ -170,7 +170,7 @@ private slots:
     void returnAndPointInOneTick() {
         QFETCH(bool, left);
         RulesFixture f;
-        f.s.BallSpeedMode = 1;
+        f.s.BallSpeedMode = IncreasingSpeed;
         f.s.BallStep = 22;
         f.s.BallLeft = left;
         f.s.BallX = left ? 20 : 700; // lands on -2 or 722
@@ -214,7 +214,7 @@ private slots:
 
     void randomModeDrawsInOrder() {
         RulesFixture f;
-        f.s.BallSpeedMode = 0;
+        f.s.BallSpeedMode = RandomSpeed;
         f.s.Paddle1Y = 100;
         ballArrivesAt(f.s, 10, 110, true);
         f.random.values = {7, 3, 19};
@@ -230,7 +230,7 @@ private slots:
     // vertical interval is drawn afresh on every return.
     void increasingModeSequence() {
         RulesFixture f;
-        f.s.BallSpeedMode = 1;
+        f.s.BallSpeedMode = IncreasingSpeed;
         f.s.Paddle1Y = 100;
         const std::vector<std::uint32_t> drawn{3, 14, 8, 20, 1, 25, 9, 12, 5, 17, 2, 24, 6, 11};
         f.random.values.assign(drawn.begin(), drawn.end());
@@ -259,7 +259,7 @@ private slots:
     // Mode 2: each return draws the vertical interval, then the horizontal one, and grows the step.
     void fastIncreasingModeGrowsTheStepEachReturn() {
         RulesFixture f;
-        f.s.BallSpeedMode = 2;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
         f.s.Paddle1Y = 100;
         f.s.Paddle2Y = 100;
         f.random.values = {4, 9, 13, 2, 21, 7, 1, 16, 11, 25};
@@ -280,15 +280,15 @@ private slots:
 
     void stepStopsAt255() {
         RulesFixture f;
-        f.s.BallSpeedMode = 2;
-        f.s.BallStep = 255;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
+        f.s.BallStep = largestBallStep;
         f.s.Paddle1Y = 100;
         f.s.BallLeft = true;
-        f.s.BallX = 10 + 255;
+        f.s.BallX = 10 + largestBallStep;
         f.s.BallY = 110;
         f.game.T3Timer();
         QVERIFY(!f.s.BallLeft);
-        QCOMPARE(f.s.BallStep, 255);
+        QCOMPARE(f.s.BallStep, largestBallStep);
     }
 
     void serveIntervalsByMode_data() {
@@ -296,9 +296,9 @@ private slots:
         QTest::addColumn<uint>("t2");
         QTest::addColumn<uint>("t3");
         QTest::addColumn<int>("draws");
-        QTest::newRow("random") << 0 << 4u << 9u << 2;
-        QTest::newRow("increasing") << 1 << 4u << 25u << 1;
-        QTest::newRow("fast increasing") << 2 << 4u << 9u << 2;
+        QTest::newRow("random") << int(RandomSpeed) << 4u << 9u << 2;
+        QTest::newRow("increasing") << int(IncreasingSpeed) << 4u << 25u << 1;
+        QTest::newRow("fast increasing") << int(FastIncreasingSpeed) << 4u << 9u << 2;
     }
     void serveIntervalsByMode() {
         QFETCH(int, mode);
