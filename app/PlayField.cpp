@@ -17,7 +17,7 @@ PlayField::PlayField(QWidget* parent) : QWidget(parent) {
     const QPixmap paddle = drawable(sprite_pictures::paddlePicture());
     sprites_.emplace_back(ball, QPoint(343, 213), designSize, false);
     sprites_.emplace_back(paddle, QPoint(0, 199), designSize, true);
-    sprites_.emplace_back(paddle, QPoint(716, 196), designSize, false);
+    sprites_.emplace_back(paddle, QPoint(field::rightPaddleDesignColumn, 196), designSize, false);
 
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

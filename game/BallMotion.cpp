@@ -7,13 +7,9 @@
 
 namespace {
 
-constexpr std::uint32_t increasingIntervalStep = 4;
-constexpr std::uint32_t largestRandomStep = 22;
-constexpr std::int32_t leftReturnZone = 18; // the ball returns from the left while BallX < 18
-
-// A step that would pass 255 stays at 255: wrapping to 0 would stop the ball for good.
+// A step that would pass the largest stays there: wrapping to 0 would stop the ball for good.
 void growStep(std::uint8_t& step) {
-    if (step < 255)
+    if (step < largestBallStep)
         ++step;
 }
 
@@ -45,9 +41,11 @@ bool BallMotion::atPaddle(Side side) const {
     const std::int32_t x = state_.BallX;
     const std::int32_t y = state_.BallY;
     const std::int32_t paddleY = sideState(state_, side).PaddleY;
-    const bool pastReturnLine =
-        side == Side::Left ? x < leftReturnZone : x > field::rightReturnLine(window_.outerWidth());
-    return pastReturnLine && i32::sub(paddleY, 15) < y && y < i32::add(paddleY, 40);
+    const bool pastReturnLine = side == Side::Left
+                                    ? x < field::leftReturnZone
+                                    : x > field::rightReturnLine(window_.outerWidth());
+    return pastReturnLine && i32::sub(paddleY, field::reachAbovePaddle) < y &&
+           y < i32::add(paddleY, field::reachBelowPaddle);
 }
 
 void BallMotion::returnBy(Side side) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint8_t weakStepsPerAim = 10;
-
 // The straight line through two samples, at column x: the product of the two 32-bit differences,
 // divided in double and anchored in double, rounded half to even.
 std::int32_t lineHeightAt(std::int32_t x, std::int32_t anchorX, std::int32_t anchorY,
@@ -33,24 +31,24 @@ void ComputerPlayers::AISteer(Side side) {
         if (!ballComing || s.AIIdle)
             return;
         // First up, then down from where the first test left it: the paddle settles in a band.
-        if (i32::add(s.PaddleY, 20) > s.AITargetY)
+        if (i32::add(s.PaddleY, field::paddleMiddle) > s.AITargetY)
             s.PaddleY = i32::sub(s.PaddleY, state_.PaddleSpeed);
         if (s.AITargetY > s.PaddleY)
             s.PaddleY = i32::add(s.PaddleY, state_.PaddleSpeed);
-        if (s.AISteps == weakStepsPerAim)
+        if (s.AISteps == weakLastSteerStep)
             s.AIIdle = true;
         else
             ++s.AISteps;
         return;
     }
     case MediumLevel:
-        if (i32::sub(state_.BallY, 20) < s.PaddleY)
+        if (i32::sub(state_.BallY, field::paddleMiddle) < s.PaddleY)
             s.PaddleY = i32::sub(s.PaddleY, state_.PaddleSpeed);
         if (state_.BallY > s.PaddleY)
             s.PaddleY = i32::add(s.PaddleY, state_.PaddleSpeed);
         return;
     case HardLevel:
-        s.PaddleY = i32::sub(state_.BallY, 20);
+        s.PaddleY = i32::sub(state_.BallY, field::paddleMiddle);
         return;
     default:
         return;

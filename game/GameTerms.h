@@ -31,6 +31,15 @@ constexpr std::uint32_t controlIntervalMs = 1;
 constexpr std::uint32_t motionIntervalMs = 25;
 constexpr std::uint32_t presentationIntervalMs = 20;
 
+// Each return in the rising mode shortens T3 by this many milliseconds.
+constexpr std::uint32_t increasingIntervalStep = 4;
+// The largest ball step a return draws in the random mode.
+constexpr std::uint32_t largestRandomStep = 22;
+// The largest ball step: a step that would pass it stays there, since 0 would stop the ball.
+constexpr std::uint8_t largestBallStep = 255;
+// The weak player steers while its AISteps counts from 0 up to this, one control tick each.
+constexpr std::uint8_t weakLastSteerStep = 10;
+
 // What a choice of the settings is called: in the match tool's table, and in the settings dialog.
 struct ChoiceNames {
     const char* name;
@@ -40,10 +49,12 @@ struct ChoiceNames {
 // Ball speed modes (BallSpeedMode), in the order the settings dialog lists them. In every mode a
 // serve puts the step back to 1.
 enum SpeedMode : std::uint8_t {
-    // Each return draws a new step; each return and serve, new intervals for T2 and T3.
+    // Each return draws a new step up to largestRandomStep; each return and serve, new intervals
+    // for T2 and T3.
     RandomSpeed,
-    // Each return shortens T3 by 4 ms, or at 1 ms sets it back to 25 ms and grows the step; a serve
-    // sets T3 back to 25 ms. T2 gets a new interval drawn at each.
+    // Each return shortens T3 by increasingIntervalStep, or at 1 ms sets it back to
+    // motionIntervalMs and grows the step; a serve sets T3 back to motionIntervalMs. T2 gets a new
+    // interval drawn at each.
     IncreasingSpeed,
     // Each return grows the step; each return and serve draws new intervals for T2 and T3.
     FastIncreasingSpeed,
@@ -59,7 +70,8 @@ constexpr std::array<ChoiceNames, 3> speedModeNames{{
 
 // Computer player levels (AI1Level, AI2Level), in the order the settings dialog lists them.
 enum ComputerLevel : std::uint8_t {
-    // Moves toward where it predicts the ball, for 11 ticks per prediction.
+    // Moves toward where it predicts the ball, for weakLastSteerStep + 1 control ticks per
+    // prediction.
     WeakLevel,
     // Follows the ball's height by the paddle speed.
     MediumLevel,

@@ -24,7 +24,8 @@ void PaddleControl::T1Timer() {
     for (Side side : bothSides)
         driveSide(side);
 
-    // The test against 0 comes first: in a window lower than 95 a paddle ends at H - 95.
+    // The test against 0 comes first: in a window lower than paddleBottomMargin a paddle ends at
+    // paddleBottomLimit, above the field's top.
     const std::int32_t bottom = field::paddleBottomLimit(window_.outerHeight());
     for (Side side : bothSides) {
         std::int32_t& y = sideState(state_, side).PaddleY;
@@ -45,7 +46,7 @@ void PaddleControl::FormMouseMove(std::int32_t y) {
         return;
     // The pointer stands on the paddle's middle row; nothing is clamped until the next control
     // tick.
-    const std::int32_t top = i32::sub(y, 20);
+    const std::int32_t top = i32::sub(y, field::paddleMiddle);
     for (Side side : bothSides)
         if (SideState s = sideState(state_, side); s.Mouse && !s.AIEnabled)
             s.PaddleY = top;

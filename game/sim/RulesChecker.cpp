@@ -55,7 +55,7 @@ void RulesChecker::checkPaddlesInField() {
     const std::int32_t h = sim_.window.outerHeight();
     const std::int32_t bottom = field::paddleBottomLimit(h);
     const auto inField = [&](std::int32_t y) {
-        return h >= 95 ? 0 <= y && y <= bottom : y == bottom;
+        return h >= field::paddleBottomMargin ? 0 <= y && y <= bottom : y == bottom;
     };
     if (!inField(s.Paddle1Y) || !inField(s.Paddle2Y))
         fail("paddles at " + std::to_string(s.Paddle1Y) + " and " + std::to_string(s.Paddle2Y) +

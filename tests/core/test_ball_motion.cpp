@@ -74,23 +74,37 @@ private slots:
         QTest::addColumn<int>("yFromPaddle");
         QTest::addColumn<bool>("armed");
         QTest::addColumn<bool>("returned");
-        QTest::newRow("left, in zone and window") << true << 742 << 17 << 0 << true << true;
-        QTest::newRow("left, zone bound 18") << true << 742 << 18 << 0 << true << false;
-        QTest::newRow("left, at x 0") << true << 742 << 0 << 0 << true << true;
-        QTest::newRow("left, window top - 14") << true << 742 << 10 << -14 << true << true;
-        QTest::newRow("left, window top - 15") << true << 742 << 10 << -15 << true << false;
-        QTest::newRow("left, window top + 39") << true << 742 << 10 << 39 << true << true;
-        QTest::newRow("left, window top + 40") << true << 742 << 10 << 40 << true << false;
-        QTest::newRow("left, not armed") << true << 742 << 10 << 0 << false << false;
-        QTest::newRow("right, in zone 698") << false << 742 << 698 << 0 << true << true;
-        QTest::newRow("right, zone bound 697") << false << 742 << 697 << 0 << true << false;
-        QTest::newRow("right, window top - 15") << false << 742 << 700 << -15 << true << false;
-        QTest::newRow("right, window top + 40") << false << 742 << 700 << 40 << true << false;
-        QTest::newRow("right, window top + 39") << false << 742 << 700 << 39 << true << true;
-        QTest::newRow("right, not armed") << false << 742 << 700 << 0 << false << false;
+        // The other paddle stands at the ball's height too, not armed, as after its own return.
+        QTest::addColumn<bool>("otherThere");
+        QTest::newRow("left, in zone and window")
+            << true << 742 << 17 << 0 << true << true << false;
+        QTest::newRow("left, zone bound 18") << true << 742 << 18 << 0 << true << false << false;
+        QTest::newRow("left, at x 0") << true << 742 << 0 << 0 << true << true << false;
+        QTest::newRow("left, window top - 14") << true << 742 << 10 << -14 << true << true << false;
+        QTest::newRow("left, window top - 15")
+            << true << 742 << 10 << -15 << true << false << false;
+        QTest::newRow("left, window top + 39") << true << 742 << 10 << 39 << true << true << false;
+        QTest::newRow("left, window top + 40") << true << 742 << 10 << 40 << true << false << false;
+        QTest::newRow("left, not armed") << true << 742 << 10 << 0 << false << false << false;
+        QTest::newRow("right, in zone 698") << false << 742 << 698 << 0 << true << true << false;
+        QTest::newRow("right, zone bound 697")
+            << false << 742 << 697 << 0 << true << false << false;
+        QTest::newRow("right, window top - 15")
+            << false << 742 << 700 << -15 << true << false << false;
+        QTest::newRow("right, window top + 40")
+            << false << 742 << 700 << 40 << true << false << false;
+        QTest::newRow("right, window top + 39")
+            << false << 742 << 700 << 39 << true << true << false;
+        QTest::newRow("right, not armed") << false << 742 << 700 << 0 << false << false << false;
         // The right zone follows the window's width: W - 44 is its first column.
-        QTest::newRow("right, W 600: in zone 556") << false << 600 << 556 << 0 << true << true;
-        QTest::newRow("right, W 900: zone bound 855") << false << 900 << 855 << 0 << true << false;
+        QTest::newRow("right, W 600: in zone 556")
+            << false << 600 << 556 << 0 << true << true << false;
+        QTest::newRow("right, W 900: zone bound 855")
+            << false << 900 << 855 << 0 << true << false << false;
+        // Below W 62 the zones overlap. The left is tested first, before the right's return arms
+        // it, so the right's return stands; tested after, the left would return the ball at once.
+        QTest::newRow("right, W 60: the left there too")
+            << false << 60 << 16 << 0 << true << true << true;
     }
     void returnZonesAndWindows() {
         QFETCH(bool, left);
@@ -99,9 +113,10 @@ private slots:
         QFETCH(int, yFromPaddle);
         QFETCH(bool, armed);
         QFETCH(bool, returned);
+        QFETCH(bool, otherThere);
         RulesFixture f;
         f.window.resize(width, 498);
-        f.s.BallSpeedMode = 2;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
         f.s.Paddle1Y = 150;
         f.s.Paddle2Y = 250;
         const int paddle = left ? f.s.Paddle1Y : f.s.Paddle2Y;
@@ -109,6 +124,10 @@ private slots:
         (left ? f.s.LeftHitArmed : f.s.RightHitArmed) = armed;
         const SideState toward = sideState(f.s, left ? Side::Left : Side::Right);
         const SideState away = sideState(f.s, left ? Side::Right : Side::Left);
+        if (otherThere) {
+            away.PaddleY = paddle;
+            away.HitArmed = false;
+        }
         toward.AIIdle = toward.AISampled = true;
         toward.AIX1 = 300;
         toward.AIX2 = -1000;
@@ -145,6 +164,10 @@ private slots:
         QTest::newRow("right edge passed at W - 24") << false << 742 << 718 << 1 << 0;
         QTest::newRow("W 600: right edge passed at 576") << false << 600 << 576 << 1 << 0;
         QTest::newRow("W 900: right edge not passed at 875") << false << 900 << 875 << 0 << 0;
+        // Below W 32 the serve column lies past the right goal line: the point on the left serves
+        // the ball there, and the right edge, tested after the left, gives the left a point too.
+        QTest::newRow("W 30: left edge passed, served past the right")
+            << true << 30 << -1 << 1 << 1;
     }
     void edges() {
         QFETCH(bool, left);
@@ -164,13 +187,23 @@ private slots:
     // returns it, the point still counts, and the serve sends it toward the side that missed.
     void returnAndPointInOneTick_data() {
         QTest::addColumn<bool>("left");
-        QTest::newRow("left") << true;
-        QTest::newRow("right") << false;
+        // The other side's computer player holds an aim, which the serve must drop as well.
+        QTest::addColumn<bool>("otherAiming");
+        QTest::newRow("left") << true << false;
+        QTest::newRow("right") << false << false;
+        QTest::newRow("left, the right player aiming") << true << true;
+        QTest::newRow("right, the left player aiming") << false << true;
     }
     void returnAndPointInOneTick() {
         QFETCH(bool, left);
+        QFETCH(bool, otherAiming);
         RulesFixture f;
-        f.s.BallSpeedMode = 1;
+        if (otherAiming) {
+            const SideState other = sideState(f.s, left ? Side::Right : Side::Left);
+            other.AIIdle = false;
+            other.AISampled = true;
+        }
+        f.s.BallSpeedMode = IncreasingSpeed;
         f.s.BallStep = 22;
         f.s.BallLeft = left;
         f.s.BallX = left ? 20 : 700; // lands on -2 or 722
@@ -214,7 +247,7 @@ private slots:
 
     void randomModeDrawsInOrder() {
         RulesFixture f;
-        f.s.BallSpeedMode = 0;
+        f.s.BallSpeedMode = RandomSpeed;
         f.s.Paddle1Y = 100;
         ballArrivesAt(f.s, 10, 110, true);
         f.random.values = {7, 3, 19};
@@ -230,7 +263,7 @@ private slots:
     // vertical interval is drawn afresh on every return.
     void increasingModeSequence() {
         RulesFixture f;
-        f.s.BallSpeedMode = 1;
+        f.s.BallSpeedMode = IncreasingSpeed;
         f.s.Paddle1Y = 100;
         const std::vector<std::uint32_t> drawn{3, 14, 8, 20, 1, 25, 9, 12, 5, 17, 2, 24, 6, 11};
         f.random.values.assign(drawn.begin(), drawn.end());
@@ -259,7 +292,7 @@ private slots:
     // Mode 2: each return draws the vertical interval, then the horizontal one, and grows the step.
     void fastIncreasingModeGrowsTheStepEachReturn() {
         RulesFixture f;
-        f.s.BallSpeedMode = 2;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
         f.s.Paddle1Y = 100;
         f.s.Paddle2Y = 100;
         f.random.values = {4, 9, 13, 2, 21, 7, 1, 16, 11, 25};
@@ -280,15 +313,15 @@ private slots:
 
     void stepStopsAt255() {
         RulesFixture f;
-        f.s.BallSpeedMode = 2;
-        f.s.BallStep = 255;
+        f.s.BallSpeedMode = FastIncreasingSpeed;
+        f.s.BallStep = largestBallStep;
         f.s.Paddle1Y = 100;
         f.s.BallLeft = true;
-        f.s.BallX = 10 + 255;
+        f.s.BallX = 10 + largestBallStep;
         f.s.BallY = 110;
         f.game.T3Timer();
         QVERIFY(!f.s.BallLeft);
-        QCOMPARE(f.s.BallStep, 255);
+        QCOMPARE(f.s.BallStep, largestBallStep);
     }
 
     void serveIntervalsByMode_data() {
@@ -296,9 +329,9 @@ private slots:
         QTest::addColumn<uint>("t2");
         QTest::addColumn<uint>("t3");
         QTest::addColumn<int>("draws");
-        QTest::newRow("random") << 0 << 4u << 9u << 2;
-        QTest::newRow("increasing") << 1 << 4u << 25u << 1;
-        QTest::newRow("fast increasing") << 2 << 4u << 9u << 2;
+        QTest::newRow("random") << int(RandomSpeed) << 4u << 9u << 2;
+        QTest::newRow("increasing") << int(IncreasingSpeed) << 4u << 25u << 1;
+        QTest::newRow("fast increasing") << int(FastIncreasingSpeed) << 4u << 9u << 2;
     }
     void serveIntervalsByMode() {
         QFETCH(int, mode);

@@ -69,7 +69,7 @@ private slots:
     void weakPlayerSteersInBursts() {
         RulesFixture f;
         f.s.AI1Enabled = true;
-        f.s.AI1Level = 0;
+        f.s.AI1Level = WeakLevel;
         f.s.PaddleSpeed = 2;
         f.s.Paddle1Y = 300;
         f.s.BallLeft = true;
@@ -77,11 +77,11 @@ private slots:
         f.s.AI1Sampled = true;
         f.s.AI1TargetY = 100;
         f.s.AI1Steps = 0;
-        for (int tick = 0; tick < 11; ++tick)
+        for (int tick = 0; tick <= weakLastSteerStep; ++tick)
             f.game.T1Timer();
         QCOMPARE(f.s.Paddle1Y, 300 - 22);
         QVERIFY(f.s.AI1Idle);
-        QCOMPARE(f.s.AI1Steps, 10);
+        QCOMPARE(f.s.AI1Steps, weakLastSteerStep);
         f.game.T1Timer();
         QCOMPARE(f.s.Paddle1Y, 278);
 
@@ -128,8 +128,8 @@ private slots:
         QTest::addColumn<bool>("ballComing");
         QTest::addColumn<int>("paddle");
         QTest::addColumn<int>("expected");
-        const int medium = 1;
-        const int weak = 0;
+        const int medium = MediumLevel;
+        const int weak = WeakLevel;
         // With V = 105 and s = 3.
         QTest::newRow("medium, inside the band") << medium << true << 100 << 100;
         QTest::newRow("medium, band top V - 19") << medium << true << 86 << 86;
@@ -155,8 +155,8 @@ private slots:
         f.s.AI2Level = static_cast<std::uint8_t>(level);
         f.s.BallLeft = !ballComing;
         f.s.Paddle2Y = paddle;
-        f.s.BallY = level == 1 ? followed : elsewhere;
-        f.s.AI2TargetY = level == 1 ? elsewhere : followed;
+        f.s.BallY = level == MediumLevel ? followed : elsewhere;
+        f.s.AI2TargetY = level == MediumLevel ? elsewhere : followed;
         f.s.AI2Idle = false;
         f.s.AI2Sampled = true;
         f.s.AI2Steps = 0;
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, ballY);
         RulesFixture f;
         f.s.AI1Enabled = true;
-        f.s.AI1Level = 2;
+        f.s.AI1Level = HardLevel;
         f.s.PaddleSpeed = 1;
         f.s.BallY = ballY;
         f.game.T1Timer();

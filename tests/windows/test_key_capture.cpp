@@ -6,6 +6,7 @@
 #include "SdlPads.h"
 #include "VirtualPad.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,12 +17,18 @@
 
 namespace {
 
+// How long the tests wait for the capture to show a prompt or take a key: far longer than its
+// first delay, its pauses and a person's press together.
+constexpr int captureTimeoutMs = 10000;
+
 QStringList memoLines(const TForm3& form) {
     return form.M->toPlainText().split(u'\n');
 }
 
 // What a person does while the capture waits: each step waits until the memo shows a number of
-// lines, then acts once. Runs from the messages the capture pumps.
+// lines, then acts once. Runs from the messages the capture pumps. A step that waits longer than
+// captureTimeoutMs gives up and quits the game, which ends the capture's wait, so that the test
+// fails at once; `stalled` then says where it stopped.
 class Player : public QObject {
 public:
     struct Step {
@@ -29,26 +36,45 @@ public:
         std::function<void()> act;
     };
 
-    Player(const TForm3& form, std::vector<Step> steps) : form_(form), steps_(std::move(steps)) {
+    Player(GameWindows& windows, std::vector<Step> steps)
+        : windows_(windows), steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, [this] { play(); });
         timer_.start(1);
+        sinceLastStep_.start();
     }
     bool done() const { return next_ == steps_.size(); }
     // The memo as each step found it.
     std::vector<QStringList> seen;
+    // Which step gave up and what the memo showed then; empty while none has.
+    QString stalled;
 
 private:
     void play() {
-        if (done() || memoLines(form_).size() != steps_[next_].memoLines)
+        if (done() || !stalled.isEmpty())
             return;
-        seen.push_back(memoLines(form_));
-        steps_[next_++].act();
+        const QStringList memo = memoLines(windows_.Form3);
+        if (memo.size() == steps_[next_].memoLines) {
+            seen.push_back(memo);
+            sinceLastStep_.restart();
+            steps_[next_++].act();
+        } else if (sinceLastStep_.hasExpired(captureTimeoutMs)) {
+            stalled =
+                QStringLiteral("step %1 waited %2 ms for %3 memo lines; the memo shows %4: %5")
+                    .arg(next_ + 1)
+                    .arg(captureTimeoutMs)
+                    .arg(steps_[next_].memoLines)
+                    .arg(memo.size())
+                    .arg(memo.join(QStringLiteral(" | ")));
+            timer_.stop();
+            windows_.Form1.close();
+        }
     }
 
-    const TForm3& form_;
+    GameWindows& windows_;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     QTimer timer_;
+    QElapsedTimer sinceLastStep_;
 };
 
 // A person's press of the keys together: each is held for `length` of wall time from the moment
@@ -141,12 +167,12 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.N2Click();
         f.form1.N7Click();
-        Player player(form, {{2, press(f.input, {30})},
-                             {3, press(f.input, {44})},
-                             {5, press(f.input, {200})},
-                             {6, press(f.input, {208})}});
+        Player player(f.windows, {{2, press(f.input, {30})},
+                                  {3, press(f.input, {44})},
+                                  {5, press(f.input, {200})},
+                                  {6, press(f.input, {208})}});
         form.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
         const QStringList prompts{"Игрок 1:", "ВВерх", "ВНиз", "Игрок 2:", "ВВерх", "ВНиз"};
         QCOMPARE(player.seen, (std::vector<QStringList>{prompts.mid(0, 2), prompts.mid(0, 3),
@@ -160,11 +186,12 @@ private slots:
     void higherScanCodeWins() {
         GameFixture f;
         f.form1.N7Click();
-        Player player(f.windows.Form3, {{2, press(f.input, {42, 30})},
-                                        {3, press(f.input, {16, 208})},
-                                        {5, press(f.input, {0, 1})},
-                                        {6, press(f.input, {255, 200})}});
+        Player player(f.windows, {{2, press(f.input, {42, 30})},
+                                  {3, press(f.input, {16, 208})},
+                                  {5, press(f.input, {0, 1})},
+                                  {6, press(f.input, {255, 200})}});
         f.windows.Form3.Timer1Timer();
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{42, 208, 1, 255}));
     }
 
@@ -173,12 +200,12 @@ private slots:
     void pressesOfOrdinaryLengthAreTakenOnce() {
         GameFixture f;
         f.form1.N7Click();
-        Player player(f.windows.Form3, {{2, press(f.input, {16}, 250)},
-                                        {3, press(f.input, {17}, 150)},
-                                        {5, press(f.input, {18}, 200)},
-                                        {6, press(f.input, {19}, 250)}});
+        Player player(f.windows, {{2, press(f.input, {16}, 250)},
+                                  {3, press(f.input, {17}, 150)},
+                                  {5, press(f.input, {18}, 200)},
+                                  {6, press(f.input, {19}, 250)}});
         f.windows.Form3.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 17, 18, 19}));
     }
 
@@ -195,12 +222,12 @@ private slots:
         windows.Form1.N7Click();
         // Q, W, E, R: evdev 16 to 19, the same as their scan codes.
         KeyPresser presser(form);
-        Player player(form, {{2, presser.press(16, 150)},
-                             {3, presser.press(17, 250)},
-                             {5, presser.press(18, 200)},
-                             {6, presser.press(19, 150)}});
+        Player player(windows, {{2, presser.press(16, 150)},
+                                {3, presser.press(17, 250)},
+                                {5, presser.press(18, 200)},
+                                {6, presser.press(19, 150)}});
         form.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(state), (std::vector<int>{16, 17, 18, 19}));
     }
 
@@ -221,24 +248,30 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.N7Click();
         f.form1.N2Click();
-        Player player(form, {{2,
-                              [&] {
-                                  form.close();
-                                  QVERIFY(!form.isVisible());
-                                  QVERIFY(f.state.GameStopped);
-                                  f.form1.N2Click();
-                              }},
-                             {2, press(f.input, {19})},
-                             {3, press(f.input, {20})},
-                             {5, press(f.input, {21})},
-                             {6, [&] {
-                                  // The game's own timers kept running while the capture waited.
-                                  QCOMPARE(f.form1.MainMenu1.N13->text(),
-                                           QStringLiteral("1 игрок:0"));
-                                  press(f.input, {22})();
-                              }}});
+        // Looked at inside the wait, checked once the capture is over.
+        bool shownAfterClosing = true;
+        bool stoppedAfterClosing = false;
+        QString scoreWhileWaiting;
+        Player player(f.windows, {{2,
+                                   [&] {
+                                       form.close();
+                                       shownAfterClosing = form.isVisible();
+                                       stoppedAfterClosing = f.state.GameStopped;
+                                       f.form1.N2Click();
+                                   }},
+                                  {2, press(f.input, {19})},
+                                  {3, press(f.input, {20})},
+                                  {5, press(f.input, {21})},
+                                  {6, [&] {
+                                       scoreWhileWaiting = f.form1.MainMenu1.N13->text();
+                                       press(f.input, {22})();
+                                   }}});
         form.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
+        QVERIFY(!shownAfterClosing);
+        QVERIFY(stoppedAfterClosing);
+        // The game's own timers kept running while the capture waited.
+        QCOMPARE(scoreWhileWaiting, QStringLiteral("1 игрок:0"));
         QCOMPARE(bindings(f.state), (std::vector<int>{19, 20, 21, 22}));
         QVERIFY(f.state.GameStopped);
         QVERIFY(!form.isVisible());
@@ -250,16 +283,16 @@ private slots:
         GameFixture f;
         TForm3& form = f.windows.Form3;
         f.form1.N7Click();
-        Player player(form, {{2, press(f.input, {30})},
-                             {3, [&] { f.form1.N7Click(); }},
-                             {2, press(f.input, {16})},
-                             {3, press(f.input, {17})},
-                             {5, press(f.input, {18})},
-                             {6, press(f.input, {19})},
-                             {8, press(f.input, {200})},
-                             {9, press(f.input, {208})}});
+        Player player(f.windows, {{2, press(f.input, {30})},
+                                  {3, [&] { f.form1.N7Click(); }},
+                                  {2, press(f.input, {16})},
+                                  {3, press(f.input, {17})},
+                                  {5, press(f.input, {18})},
+                                  {6, press(f.input, {19})},
+                                  {8, press(f.input, {200})},
+                                  {9, press(f.input, {208})}});
         form.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 19, 200, 208}));
         QCOMPARE(memoLines(form).size(), 9);
     }
@@ -270,10 +303,10 @@ private slots:
         f.form1.show();
         f.form1.N2Click();
         f.form1.N7Click();
-        Player player(form, {{2, [&] { f.form1.N5Click(); }}});
+        Player player(f.windows, {{2, [&] { f.form1.N5Click(); }}});
         QTimer::singleShot(0, &form, [&form] { form.Timer1Timer(); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QVERIFY(f.form1.quitRequested());
         // Nothing taken, and the capture did not close its window or end the game.
         QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
@@ -302,13 +335,13 @@ private slots:
             QSKIP("SDL has no joystick support here");
         TForm3& form = f.windows.Form3;
         f.windows.Form1.N7Click();
-        Player player(form,
+        Player player(f.windows,
                       {{2, press(f.pad, {PadInput::Up}, 200)},
                        {3, both(press(f.pad, {PadInput::Down}, 250), press(f.input, {208}))},
                        {5, press(f.input, {200}, 150)},
                        {6, both(press(f.input, {30}, 200), press(f.pad, {PadInput::Start}, 200))}});
         form.Timer1Timer();
-        QVERIFY(player.done());
+        QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{240, 241, 200, 246}));
         f.windows.Form1.N11Click();
         QCOMPARE(f.windows.Form5.M->toPlainText().split(u'\n'),
@@ -322,7 +355,7 @@ private slots:
         f.form1.N7Click();
         QTest::qWait(500);
         QCOMPARE(f.state.Key1Up, 30);
-        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 57, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 57, captureTimeoutMs);
         QVERIFY(!f.windows.Form3.isVisible());
     }
 
@@ -337,16 +370,18 @@ private slots:
         QVERIFY(f.state.GameStopped);
         f.form1.N2Click();
         bool shownWhileWaiting = true;
-        Player player(form, {{2,
-                              [&] {
-                                  shownWhileWaiting = form.isVisible();
-                                  press(f.input, {19})();
-                              }},
-                             {3, press(f.input, {20})},
-                             {5, press(f.input, {21})},
-                             {6, press(f.input, {22})}});
-        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 22, 10000);
-        QVERIFY(player.done());
+        Player player(f.windows, {{2,
+                                   [&] {
+                                       shownWhileWaiting = form.isVisible();
+                                       press(f.input, {19})();
+                                   }},
+                                  {3, press(f.input, {20})},
+                                  {5, press(f.input, {21})},
+                                  {6, press(f.input, {22})}});
+        // The capture runs inside this wait; each of the four steps acts or gives up in time.
+        QTRY_VERIFY_WITH_TIMEOUT(player.done() || !player.stalled.isEmpty(), 4 * captureTimeoutMs);
+        QVERIFY2(player.done(), qPrintable(player.stalled));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state.Key2Down, 22, captureTimeoutMs);
         QVERIFY(!shownWhileWaiting);
         QCOMPARE(bindings(f.state), (std::vector<int>{19, 20, 21, 22}));
         QCOMPARE(memoLines(form),

@@ -89,10 +89,10 @@ private slots:
         GameFixture f;
         TForm4& form = f.windows.Form4;
         f.state.PaddleSpeed = 17;
-        f.state.BallSpeedMode = 2;
+        f.state.BallSpeedMode = FastIncreasingSpeed;
         f.state.AI2Enabled = true;
-        f.state.AI1Level = 1;
-        f.state.AI2Level = 2;
+        f.state.AI1Level = MediumLevel;
+        f.state.AI2Level = HardLevel;
         f.state.Mouse1 = true;
         f.form1.field().setColor(Qt::darkCyan);
         f.form1.N8Click();
@@ -117,10 +117,10 @@ private slots:
         form.close();
         QVERIFY(!form.isVisible());
         QCOMPARE(f.state.PaddleSpeed, 200);
-        QCOMPARE(f.state.BallSpeedMode, 1);
+        QCOMPARE(f.state.BallSpeedMode, IncreasingSpeed);
         QVERIFY(f.state.AI1Enabled && f.state.AI2Enabled);
-        QCOMPARE(f.state.AI1Level, 0);
-        QCOMPARE(f.state.AI2Level, 2);
+        QCOMPARE(f.state.AI1Level, WeakLevel);
+        QCOMPARE(f.state.AI2Level, HardLevel);
         QVERIFY(!f.state.Mouse1 && f.state.Mouse2);
         QVERIFY(f.state.GameStopped);
         QVERIFY(!f.form1.T1.enabled());
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(form.RItems->checkedId(), 0);
         QCOMPARE(tabFrom(form.CB1, true), form.RItems->button(0));
         form.close();
-        QCOMPARE(f.state.BallSpeedMode, 0);
+        QCOMPARE(f.state.BallSpeedMode, RandomSpeed);
     }
 
     void typedPaddleSpeed_data() {
