@@ -36,6 +36,9 @@ private:
     QString bindings();
     // Waits until the capture has taken the fourth binding or the deadline passes.
     bool waitForBindings(const QString& expected);
+    // Holds the pad's `input` until the left paddle's top reaches `leftTop` (the right one
+    // standing at the start), then lets go; empty, or what went wrong.
+    QString holdPadUntilLeftAt(const QByteArray& input, int leftTop);
 };
 
 void PadsTest::padBoundThenPlayed() {
@@ -56,11 +59,7 @@ void PadsTest::padBoundThenPlayed() {
     const auto stopOther = qScopeGuard([&] { stopProcess(otherProgram); });
     const auto other = startOtherProgram(otherProgram);
     QVERIFY2(other && focusWindow(*other), "another program's window did not take the focus");
-    QVERIFY2(game().pressPad("down", holdMs), qPrintable(game().error()));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),
-        paddleTimeoutMs);
-    QVERIFY2(game().releasePad("down"), qPrintable(game().error()));
+    QCOMPARE(holdPadUntilLeftAt("down", paddleLowestTop), QString());
     QCOMPARE(game().openPads(), std::optional<int>(1));
     // Paused, the sprites stay where the screenshot is to find them.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
@@ -76,10 +75,7 @@ void PadsTest::padBoundThenPlayed() {
     // Back in play, the pad's up takes the paddle to the top.
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
     QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
-    QVERIFY2(game().pressPad("up", holdMs), qPrintable(game().error()));
-    QTRY_COMPARE_WITH_TIMEOUT(paddleTops(), QStringLiteral("left 0, right %1").arg(paddleStartTop),
-                              paddleTimeoutMs);
-    QVERIFY2(game().releasePad("up"), qPrintable(game().error()));
+    QCOMPARE(holdPadUntilLeftAt("up", 0), QString());
     // Ended, the game has the pad closed again.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F4")}), qPrintable(xError()));
@@ -124,11 +120,7 @@ void PadsTest::padPluggedInDuringAGame() {
     QVERIFY2(startNewGame(), "the game did not start");
     QCOMPARE(game().openPads(), std::optional<int>(0));
     QCOMPARE(game().plugPad(), std::optional<bool>(true));
-    QVERIFY2(game().pressPad("down", holdMs), qPrintable(game().error()));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        paddleTops(), QStringLiteral("left %1, right %2").arg(paddleLowestTop).arg(paddleStartTop),
-        paddleTimeoutMs);
-    QVERIFY2(game().releasePad("down"), qPrintable(game().error()));
+    QCOMPARE(holdPadUntilLeftAt("down", paddleLowestTop), QString());
     QCOMPARE(game().openPads(), std::optional<int>(1));
 }
 
@@ -145,6 +137,18 @@ QString PadsTest::bindings() {
 
 bool PadsTest::waitForBindings(const QString& expected) {
     return QTest::qWaitFor([&] { return bindings() == expected; }, reactionTimeoutMs);
+}
+
+QString PadsTest::holdPadUntilLeftAt(const QByteArray& input, int leftTop) {
+    if (!game().pressPad(input, holdMs))
+        return game().error();
+    const QString expected = QStringLiteral("left %1, right %2").arg(leftTop).arg(paddleStartTop);
+    QString tops;
+    const bool reached =
+        QTest::qWaitFor([&] { return (tops = paddleTops()) == expected; }, paddleTimeoutMs);
+    if (!game().releasePad(input))
+        return game().error();
+    return reached ? QString() : QStringLiteral("paddles at %1, not %2").arg(tops, expected);
 }
 
 QTEST_GUILESS_MAIN(PadsTest)

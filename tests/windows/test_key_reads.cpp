@@ -48,60 +48,41 @@ class KeyReadsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void listeningFollowsTheCommands_data() {
+    // Keys are read while a game runs or a capture waits; a capture is no game, so the screen may
+    // blank while it waits. Each column lists what its listener heard, 1 for on and 0 for off.
+    void listeningAndPlayingFollowTheCommands_data() {
         QTest::addColumn<QString>("steps");
-        QTest::addColumn<std::vector<int>>("changes");
-        QTest::newRow("nothing before the first game") << "" << std::vector<int>{};
-        QTest::newRow("New") << "N" << std::vector<int>{1};
-        QTest::newRow("New twice") << "NN" << std::vector<int>{1};
-        QTest::newRow("Pause") << "NP" << std::vector<int>{1, 0};
-        QTest::newRow("resume") << "NPP" << std::vector<int>{1, 0, 1};
-        QTest::newRow("End") << "NE" << std::vector<int>{1, 0};
-        QTest::newRow("End while paused") << "NPE" << std::vector<int>{1, 0};
-        QTest::newRow("Pause with no game") << "P" << std::vector<int>{};
-        QTest::newRow("close during a game") << "NC" << std::vector<int>{1, 0};
-        QTest::newRow("a capture") << "K" << std::vector<int>{1, 0};
-        QTest::newRow("a capture while paused") << "NPK" << std::vector<int>{1, 0, 1, 0};
+        QTest::addColumn<std::vector<int>>("keyReads");
+        QTest::addColumn<std::vector<int>>("playing");
+        using Changes = std::vector<int>;
+        QTest::newRow("nothing before the first game") << "" << Changes{} << Changes{};
+        QTest::newRow("New") << "N" << Changes{1} << Changes{1};
+        QTest::newRow("New twice") << "NN" << Changes{1} << Changes{1};
+        QTest::newRow("Pause") << "NP" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("resume") << "NPP" << Changes{1, 0, 1} << Changes{1, 0, 1};
+        QTest::newRow("End") << "NE" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("End while paused") << "NPE" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("Pause with no game") << "P" << Changes{} << Changes{};
+        QTest::newRow("close during a game") << "NC" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("close while paused") << "NPC" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("a capture") << "K" << Changes{1, 0} << Changes{};
+        QTest::newRow("a capture while paused") << "NPK" << Changes{1, 0, 1, 0} << Changes{1, 0};
         // The capture ends the game when it closes its window, and stops listening as it returns.
-        QTest::newRow("a capture during a game") << "NK" << std::vector<int>{1, 0};
+        QTest::newRow("a capture during a game") << "NK" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("New after a capture") << "KN" << Changes{1, 0, 1} << Changes{1};
     }
 
-    void listeningFollowsTheCommands() {
+    void listeningAndPlayingFollowTheCommands() {
         QFETCH(QString, steps);
         GameFixture f;
-        RecordingListener listener;
-        f.keyReads.addListener(listener);
-        listener.changes.clear();
+        RecordingListener keyReads;
+        f.keyReads.addListener(keyReads);
+        keyReads.changes.clear();
+        RecordingListener playing;
+        f.form1.plays().addListener(playing);
         runSteps(f, steps);
-        QTEST(listener.changes, "changes");
-    }
-
-    // A key capture reads keys but is no game: the screen may blank while it waits.
-    void playingFollowsTheGameAlone_data() {
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<std::vector<int>>("changes");
-        QTest::newRow("nothing before the first game") << "" << std::vector<int>{};
-        QTest::newRow("New") << "N" << std::vector<int>{1};
-        QTest::newRow("New twice") << "NN" << std::vector<int>{1};
-        QTest::newRow("Pause") << "NP" << std::vector<int>{1, 0};
-        QTest::newRow("resume") << "NPP" << std::vector<int>{1, 0, 1};
-        QTest::newRow("End") << "NE" << std::vector<int>{1, 0};
-        QTest::newRow("End while paused") << "NPE" << std::vector<int>{1, 0};
-        QTest::newRow("close during a game") << "NC" << std::vector<int>{1, 0};
-        QTest::newRow("close while paused") << "NPC" << std::vector<int>{1, 0};
-        QTest::newRow("a capture") << "K" << std::vector<int>{};
-        QTest::newRow("a capture while paused") << "NPK" << std::vector<int>{1, 0};
-        QTest::newRow("a capture during a game") << "NK" << std::vector<int>{1, 0};
-        QTest::newRow("New after a capture") << "KN" << std::vector<int>{1};
-    }
-
-    void playingFollowsTheGameAlone() {
-        QFETCH(QString, steps);
-        GameFixture f;
-        RecordingListener listener;
-        f.form1.plays().addListener(listener);
-        runSteps(f, steps);
-        QTEST(listener.changes, "changes");
+        QTEST(keyReads.changes, "keyReads");
+        QTEST(playing.changes, "playing");
     }
 
     // A listener that comes in during a game hears of it at once.
