@@ -15,6 +15,8 @@ build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 package_packages=(dpkg-dev)
 test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
+# The check of who may include whom is a Python script.
+test_packages+=(python3)
 # Window managers the end-to-end tests run the game under, and the session bus xfwm4 needs.
 test_packages+=(openbox xfwm4 dbus-daemon)
 # The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.
