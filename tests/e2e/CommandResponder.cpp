@@ -4,6 +4,7 @@
 #include "CommandResponder.h"
 
 #include "GameState.h"
+#include "HookAnswers.h"
 #include "GameWindows.h"
 #include "KeyboardBackend.h"
 #include "PlayField.h"
@@ -91,22 +92,28 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
     return "error unknown command";
 }
 
-// state BallX BallY Paddle1Y Paddle2Y GameStopped W H fieldLeft fieldTop fieldWidth fieldHeight
+// The answers with several values; their fields are listed in HookAnswers.h.
 QByteArray CommandResponder::stateLine() {
     const GameState& s = parts_.state;
     TForm1& form1 = parts_.windows.Form1;
     PlayField& field = form1.field();
-    const QPoint origin = field.mapToGlobal(QPoint(0, 0));
-    return "state" +
-           numbers({s.BallX, s.BallY, s.Paddle1Y, s.Paddle2Y, s.GameStopped, form1.outerWidth(),
-                    form1.outerHeight(), origin.x(), origin.y(), field.width(), field.height()});
+    return hookAnswer("state", GameSnapshot{.BallX = s.BallX,
+                                            .BallY = s.BallY,
+                                            .Paddle1Y = s.Paddle1Y,
+                                            .Paddle2Y = s.Paddle2Y,
+                                            .GameStopped = s.GameStopped,
+                                            .W = form1.outerWidth(),
+                                            .H = form1.outerHeight(),
+                                            .field = QRect(field.mapToGlobal(QPoint(0, 0)),
+                                                           field.size())});
 }
 
-// timers T1 T2 T3 pauseMark, each 0 or 1
 QByteArray CommandResponder::timersLine() {
     const TForm1& form1 = parts_.windows.Form1;
-    return "timers" + numbers({form1.timerEnabled(GameTimer::T1), form1.timerEnabled(GameTimer::T2),
-                               form1.timerEnabled(GameTimer::T3), form1.pauseChecked()});
+    return hookAnswer("timers", TimerSnapshot{.T1 = form1.timerEnabled(GameTimer::T1),
+                                              .T2 = form1.timerEnabled(GameTimer::T2),
+                                              .T3 = form1.timerEnabled(GameTimer::T3),
+                                              .pauseChecked = form1.pauseChecked()});
 }
 
 // key <scan code> 0|1, read afresh from the keyboard
@@ -122,13 +129,21 @@ QByteArray CommandResponder::keyLine(const QByteArray& argument) {
            (keyboard.Keys[static_cast<std::size_t>(code)] ? " 1" : " 0");
 }
 
-// settings PaddleSpeed BallSpeedMode AI1Enabled AI2Enabled AI1Level AI2Level Mouse1 Mouse2 Key1Up
-// Key1Down Key2Up Key2Down: what the settings dialog and the key binding window set
+// What the settings dialog and the key binding window set.
 QByteArray CommandResponder::settingsLine() {
     const GameState& s = parts_.state;
-    return "settings" +
-           numbers({s.PaddleSpeed, s.BallSpeedMode, s.AI1Enabled, s.AI2Enabled, s.AI1Level,
-                    s.AI2Level, s.Mouse1, s.Mouse2, s.Key1Up, s.Key1Down, s.Key2Up, s.Key2Down});
+    return hookAnswer("settings", SettingsSnapshot{.PaddleSpeed = s.PaddleSpeed,
+                                                   .BallSpeedMode = s.BallSpeedMode,
+                                                   .AI1Enabled = s.AI1Enabled,
+                                                   .AI2Enabled = s.AI2Enabled,
+                                                   .AI1Level = s.AI1Level,
+                                                   .AI2Level = s.AI2Level,
+                                                   .Mouse1 = s.Mouse1,
+                                                   .Mouse2 = s.Mouse2,
+                                                   .Key1Up = s.Key1Up,
+                                                   .Key1Down = s.Key1Down,
+                                                   .Key2Up = s.Key2Up,
+                                                   .Key2Down = s.Key2Down});
 }
 
 // captions<TAB>first score item<TAB>second score item, the menu bar's texts in UTF-8
@@ -137,25 +152,28 @@ QByteArray CommandResponder::captionsLine() {
     return "captions\t" + menu.N13->text().toUtf8() + '\t' + menu.N14->text().toUtf8();
 }
 
-// menubar native shown, then left top width height on the screen of the items "Настройки", "1
-// игрок" and "2 игрок" in the main window's menu bar (all 0 where the bar is not in the window)
+// The items "Настройки", "1 игрок" and "2 игрок" of the main window's menu bar on the screen (empty
+// where the bar is not in the window).
 QByteArray CommandResponder::menuBarLine() {
     const TForm1& form1 = parts_.windows.Form1;
     const QMenuBar* bar = form1.menuBar();
     const MainMenu& menu = form1.MainMenu1;
-    QByteArray line = "menubar" + numbers({bar->isNativeMenuBar(), bar->isVisible()});
-    for (QAction* item : {menu.N6->menuAction(), menu.N13, menu.N14}) {
+    const auto onScreen = [bar](QAction* item) {
         const QRect inBar = bar->actionGeometry(item);
-        const QPoint onScreen = bar->mapToGlobal(inBar.topLeft());
-        line += numbers({onScreen.x(), onScreen.y(), inBar.width(), inBar.height()});
-    }
-    return line;
+        return QRect(bar->mapToGlobal(inBar.topLeft()), inBar.size());
+    };
+    return hookAnswer("menubar", MenuBarSnapshot{.native = bar->isNativeMenuBar(),
+                                                 .shown = bar->isVisible(),
+                                                 .settingsMenu = onScreen(menu.N6->menuAction()),
+                                                 .score1 = onScreen(menu.N13),
+                                                 .score2 = onScreen(menu.N14)});
 }
 
-// capture shown waiting: the key binding window is visible; its capture has not started yet
+// The key binding window is visible; its timer still runs, so the capture has not started yet.
 QByteArray CommandResponder::captureLine() {
     const TForm3& form3 = parts_.windows.Form3;
-    return "capture" + numbers({form3.isVisible(), form3.Timer1.enabled()});
+    return hookAnswer("capture", KeyCaptureSnapshot{.windowShown = form3.isVisible(),
+                                                    .waitingToStart = form3.Timer1.enabled()});
 }
 
 // window maximised, 0 or 1: the main window's state after it is set. A window manager announces

@@ -77,19 +77,24 @@ std::optional<int> HookedGame::number(const QByteArray& command) {
     return (*v)[0];
 }
 
-std::optional<GameSnapshot> HookedGame::state() {
-    const auto v = ask("state", "state", 11);
-    if (!v)
+template <typename Snapshot>
+std::optional<Snapshot> HookedGame::snapshot(const QByteArray& command) {
+    const auto line = answerTo(command);
+    if (!line)
         return std::nullopt;
-    return GameSnapshot{(*v)[0],      (*v)[1], (*v)[2], (*v)[3],
-                        (*v)[4] != 0, (*v)[5], (*v)[6], QRect((*v)[7], (*v)[8], (*v)[9], (*v)[10])};
+    auto answer = readHookAnswer<Snapshot>(command, *line);
+    if (!answer)
+        error_ = QStringLiteral("bad answer to \"%1\": \"%2\"")
+                     .arg(QString::fromLatin1(command), QString::fromLatin1(*line));
+    return answer;
+}
+
+std::optional<GameSnapshot> HookedGame::state() {
+    return snapshot<GameSnapshot>("state");
 }
 
 std::optional<TimerSnapshot> HookedGame::timers() {
-    const auto v = ask("timers", "timers", 4);
-    if (!v)
-        return std::nullopt;
-    return TimerSnapshot{(*v)[0] != 0, (*v)[1] != 0, (*v)[2] != 0, (*v)[3] != 0};
+    return snapshot<TimerSnapshot>("timers");
 }
 
 std::optional<bool> HookedGame::keyHeld(int scanCode) {
@@ -101,22 +106,11 @@ std::optional<bool> HookedGame::keyHeld(int scanCode) {
 }
 
 std::optional<SettingsSnapshot> HookedGame::settings() {
-    const auto v = ask("settings", "settings", 12);
-    if (!v)
-        return std::nullopt;
-    return SettingsSnapshot{(*v)[0], (*v)[1], (*v)[2] != 0, (*v)[3] != 0,
-                            (*v)[4], (*v)[5], (*v)[6] != 0, (*v)[7] != 0,
-                            (*v)[8], (*v)[9], (*v)[10],     (*v)[11]};
+    return snapshot<SettingsSnapshot>("settings");
 }
 
 std::optional<MenuBarSnapshot> HookedGame::menuBar() {
-    const auto v = ask("menubar", "menubar", 14);
-    if (!v)
-        return std::nullopt;
-    const auto rect = [&](int first) {
-        return QRect((*v)[first], (*v)[first + 1], (*v)[first + 2], (*v)[first + 3]);
-    };
-    return MenuBarSnapshot{(*v)[0] != 0, (*v)[1] != 0, rect(2), rect(6), rect(10)};
+    return snapshot<MenuBarSnapshot>("menubar");
 }
 
 std::optional<QStringList> HookedGame::captions() {
@@ -132,10 +126,7 @@ std::optional<QStringList> HookedGame::captions() {
 }
 
 std::optional<KeyCaptureSnapshot> HookedGame::capture() {
-    const auto v = ask("capture", "capture", 2);
-    if (!v)
-        return std::nullopt;
-    return KeyCaptureSnapshot{(*v)[0] != 0, (*v)[1] != 0};
+    return snapshot<KeyCaptureSnapshot>("capture");
 }
 
 std::optional<int> HookedGame::rawKeyEvents() {
@@ -188,18 +179,17 @@ std::optional<bool> HookedGame::setMaximised(bool maximised) {
 bool HookedGame::waitUntilPlaying(int milliseconds) {
     return QTest::qWaitFor(
         [&] {
-            const auto snapshot = state();
-            return timers() == TimerSnapshot{true, true, true, false} && snapshot &&
-                   !snapshot->GameStopped;
+            const auto now = state();
+            return timers() == TimerSnapshot{true, true, true, false} && now && !now->GameStopped;
         },
         milliseconds);
 }
 
 QString HookedGame::paddleTops() {
-    const auto snapshot = state();
-    if (!snapshot)
+    const auto now = state();
+    if (!now)
         return error();
-    return QStringLiteral("left %1, right %2").arg(snapshot->Paddle1Y).arg(snapshot->Paddle2Y);
+    return QStringLiteral("left %1, right %2").arg(now->Paddle1Y).arg(now->Paddle2Y);
 }
 
 QString HookedGame::keyBindings() {

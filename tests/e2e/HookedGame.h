@@ -1,68 +1,12 @@
 // The game's test build run as a child process, and the questions the tests ask it on its stdin.
 #pragma once
 
+#include "HookAnswers.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRect>
 #include <QStringList>
 #include <optional>
-
-// What "state" answers.
-struct GameSnapshot {
-    int BallX;
-    int BallY;
-    int Paddle1Y;
-    int Paddle2Y;
-    bool GameStopped;
-    int W;
-    int H;
-    // The field on the screen.
-    QRect field;
-};
-
-// What "timers" answers: T1, T2, T3 enabled, and the Pause item's check mark.
-struct TimerSnapshot {
-    bool T1;
-    bool T2;
-    bool T3;
-    bool pauseChecked;
-
-    bool operator==(const TimerSnapshot&) const = default;
-};
-
-// What "settings" answers: the settings the settings dialog and the key binding window change.
-struct SettingsSnapshot {
-    int PaddleSpeed;
-    int BallSpeedMode;
-    bool AI1Enabled;
-    bool AI2Enabled;
-    int AI1Level;
-    int AI2Level;
-    bool Mouse1;
-    bool Mouse2;
-    int Key1Up;
-    int Key1Down;
-    int Key2Up;
-    int Key2Down;
-};
-
-// What "menubar" answers: where the main window's menu bar is.
-struct MenuBarSnapshot {
-    // Handed to the desktop's global menu instead of standing in the window.
-    bool native;
-    bool shown;
-    // Items of the bar on the screen; empty where the bar is not in the window.
-    QRect settingsMenu;
-    QRect score1;
-    QRect score2;
-};
-
-// What "capture" answers about the key binding window.
-struct KeyCaptureSnapshot {
-    bool windowShown;
-    // Its timer still runs: the capture of the four keys has not begun.
-    bool waitingToStart;
-};
 
 class HookedGame {
 public:
@@ -131,6 +75,8 @@ private:
     std::optional<QList<int>> ask(const QByteArray& command, const QByteArray& reply, int count);
     // Sends a command whose answer is its own name and one number, and returns the number.
     std::optional<int> number(const QByteArray& command);
+    // Sends a command whose answer is a snapshot, and reads it field by field.
+    template <typename Snapshot> std::optional<Snapshot> snapshot(const QByteArray& command);
 
     QProcess process_;
     QString error_;
