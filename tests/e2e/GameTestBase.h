@@ -1,14 +1,15 @@
-// The fixture of the end-to-end tests on a running game: one virtual display for the whole test
-// case, and a fresh game on it for each test function, its main window mapped.
+// The fixture of the end-to-end tests on a running game: one desktop for the whole test case, and
+// a fresh game on it for each test function, its main window shown. The desktop is the subclass's
+// choice: X11GameTest's X11 with a window manager, or sway.
 #pragma once
 
 #include "Deadlines.h"
+#include "Desktop.h"
 #include "FieldMarks.h"
 #include "HookedGame.h"
-#include "XClient.h"
-#include "XServer.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class GameTestBase : public QObject, protected Deadlines {
@@ -16,12 +17,11 @@ class GameTestBase : public QObject, protected Deadlines {
 
 protected:
     HookedGame& game() { return *game_; }
-    XClient& x() { return *x_; }
-    const XServer& xserver() const { return xserver_; }
+    Desktop& desktop() { return *desktop_; }
     WindowId gameWindow() const { return gameWindow_; }
 
     // Gives `window` the keyboard focus; false if it did not take it.
-    bool focusWindow(WindowId window);
+    bool focusWindow(WindowId window) { return desktop_->focusWindow(window); }
     // Gives the main window the focus, presses New (F2) and waits until the game runs.
     bool startNewGame();
     // Gives the main window the focus and presses New and Pause in one key sequence, before a
@@ -38,31 +38,29 @@ protected:
     // Takes screenshots until one shows the sprites where `layout` puts them, and returns empty;
     // at the deadline, returns what is wrong with the last one.
     QString waitForLayout(const SpriteLayout& layout);
-    // A window of the game that appeared besides the main window, once it is mapped.
+    // The same, for where the game's state puts the sprites, asked afresh for each screenshot.
+    QString waitForLayoutOfState();
+    // Holds the keys for `milliseconds` while `check` is waited for; true if it held before the
+    // keys were let go and the keys were let go.
+    bool holdKeysUntil(const QStringList& keys, int milliseconds,
+                       const std::function<bool()>& check);
+    // A window of the game that appeared besides the main window, once it is shown.
     std::optional<WindowId> waitForOtherGameWindow();
-    // A window of the game that is none of `known`, once it is mapped.
+    // A window of the game that is none of `known`, once it is shown.
     std::optional<WindowId> waitForNewGameWindow(const QList<WindowId>& known);
     // The key binding window is shown and its capture has begun.
     bool keyCaptureRunning();
-    // Waits until `window` is no longer mapped; false if it still is at the deadline.
+    // Waits until `window` is no longer shown; false if it still is at the deadline.
     bool waitForWindowToGo(WindowId window);
-    // Empty if the window's frame stands at `design`'s top-left corner and its client area has
-    // `design`'s size, as the window's design places it; otherwise what is wrong.
-    QString placementMismatch(WindowId window, const QRect& design);
-    // Empty if the window is a dialog transient for `owner`, stacked above it; otherwise what is
-    // wrong.
-    QString ownershipMismatch(WindowId window, WindowId owner);
-    // Starts a window of another program and waits until it is mapped.
-    std::optional<WindowId> startOtherProgram(QProcess& process);
-    QString xError() const { return x_->error(); }
+    // Waits until the process shows no window; false if one stays at the deadline.
+    bool waitUntilNoWindowsOf(qint64 pid);
+
+    // The desktop of the test case, made once before its first test function.
+    virtual std::unique_ptr<Desktop> makeDesktop() = 0;
     // Called with each game before it starts, to change how it is run.
     virtual void configureGame(HookedGame&) {}
-    // Called with the environment of each game before it starts (the test's display on it).
+    // Called with the environment of each game before it starts (the test's desktop on it).
     virtual void configureEnvironment(QProcessEnvironment&) {}
-    // The window manager on the test's display.
-    virtual WindowManagerKind windowManager() const { return WindowManagerKind::Openbox; }
-    // Arguments given to the test's X server besides the usual ones.
-    virtual QStringList serverArguments() const { return {}; }
 
 private slots:
     void initTestCase();
@@ -71,10 +69,14 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QString fieldMismatch(const SpriteLayout& layout);
+    // What is wrong with a screenshot of the field against `layout`, or against where the game's
+    // state puts the sprites without one.
+    QString fieldMismatch(const std::optional<SpriteLayout>& layout);
+    QString waitForFieldToMatch(const std::optional<SpriteLayout>& layout);
 
-    XServer xserver_;
-    std::unique_ptr<XClient> x_;
+    std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<HookedGame> game_;
+    // The game's windows are known by it, also once it has ended.
+    qint64 gamePid_ = 0;
     WindowId gameWindow_ = 0;
 };

@@ -53,12 +53,11 @@ QString config(QSize outputSize, const QString& displayFile) {
         .arg(QString::fromLocal8Bit(testUser ? testUser->pw_name : "root"), displayFile);
 }
 
-void collectViews(const QJsonObject& node, qint64 pid, QList<SwayView>& views) {
-    if (node.contains(QStringLiteral("pid")) &&
-        node.value(QStringLiteral("pid")).toInteger() == pid &&
-        node.value(QStringLiteral("visible")).toBool()) {
+void collectViews(const QJsonObject& node, QList<SwayView>& views) {
+    if (node.contains(QStringLiteral("pid")) && node.value(QStringLiteral("visible")).toBool()) {
         const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
         views << SwayView{node.value(QStringLiteral("id")).toInteger(),
+                          node.value(QStringLiteral("pid")).toInteger(),
                           QRect(rect.value(QStringLiteral("x")).toInt(),
                                 rect.value(QStringLiteral("y")).toInt(),
                                 rect.value(QStringLiteral("width")).toInt(),
@@ -67,7 +66,7 @@ void collectViews(const QJsonObject& node, qint64 pid, QList<SwayView>& views) {
     }
     for (const char* children : {"nodes", "floating_nodes"})
         for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
-            collectViews(child.toObject(), pid, views);
+            collectViews(child.toObject(), views);
 }
 
 } // namespace
@@ -205,18 +204,17 @@ std::optional<QImage> SwayCompositor::screenshot() {
     return picture;
 }
 
-std::optional<QList<SwayView>> SwayCompositor::viewsOf(qint64 pid) {
+std::optional<QList<SwayView>> SwayCompositor::views() {
     const auto tree =
         run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
     if (!tree)
         return std::nullopt;
     QList<SwayView> views;
-    collectViews(QJsonDocument::fromJson(*tree).object(), pid, views);
+    collectViews(QJsonDocument::fromJson(*tree).object(), views);
     return views;
 }
 
-bool SwayCompositor::close(const SwayView& view) {
-    return run(QStringLiteral("swaymsg"),
-               {QStringLiteral("[con_id=%1]").arg(view.id), QStringLiteral("kill")})
+bool SwayCompositor::command(qint64 id, const QString& command) {
+    return run(QStringLiteral("swaymsg"), {QStringLiteral("[con_id=%1]").arg(id), command})
         .has_value();
 }

@@ -18,6 +18,8 @@
 // A window as sway shows it.
 struct SwayView {
     qint64 id;
+    // The process that shows it.
+    qint64 pid;
     QRect rect;
     bool focused;
 };
@@ -47,10 +49,10 @@ public:
     std::optional<QByteArray> run(const QString& program, const QStringList& arguments);
     // The whole output, taken with grim.
     std::optional<QImage> screenshot();
-    // The windows of the process, as sway's tree has them.
-    std::optional<QList<SwayView>> viewsOf(qint64 pid);
-    // Asks a window to close, as its close button would.
-    bool close(const SwayView& view);
+    // The visible windows, as sway's tree has them.
+    std::optional<QList<SwayView>> views();
+    // Runs a command of sway's on the window with this id.
+    bool command(qint64 id, const QString& command);
 
     QString error() const { return error_; }
 

@@ -12,6 +12,8 @@
 #include "ChildProcess.h"
 #include "SwayCompositor.h"
 
+#include <functional>
+
 namespace {
 
 // The keysyms of the US layout for evdev codes 1 to 108; 108 is Down, the highest a paddle key
@@ -155,8 +157,40 @@ void WaylandKeys::startTyping(QProcess& process, const QStringList& steps) {
     process.start(QStringLiteral("wtype"), withPcKeyCodes(steps));
 }
 
-QStringList WaylandKeys::press(const QString& key, int milliseconds) {
-    return hold({key}, milliseconds);
+namespace {
+
+// The steps that press `key`'s modifiers, then `keySteps`, then release the modifiers.
+QStringList withModifiers(const QString& key, const std::function<QStringList(const QString&)>& keySteps) {
+    QStringList parts = key.split(QLatin1Char('+'));
+    const QString last = parts.takeLast();
+    QStringList steps;
+    for (const QString& modifier : parts)
+        steps << QStringLiteral("-M") << modifier;
+    steps << keySteps(last);
+    for (const QString& modifier : parts)
+        steps << QStringLiteral("-m") << modifier;
+    return steps;
+}
+
+} // namespace
+
+QStringList WaylandKeys::tap(const QStringList& keys) {
+    QStringList steps;
+    for (const QString& key : keys)
+        steps << withModifiers(key, [](const QString& k) { return QStringList{QStringLiteral("-k"), k}; });
+    return steps;
+}
+
+QStringList WaylandKeys::pressLikeAPerson(const QStringList& keys) {
+    static constexpr int holdsMs[] = {200, 150, 250};
+    QStringList steps;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        steps << withModifiers(keys[i],
+                               [&](const QString& k) {
+                                   return hold({k}, holdsMs[i % std::size(holdsMs)]);
+                               })
+              << QStringLiteral("-s") << QStringLiteral("100");
+    return steps;
 }
 
 QStringList WaylandKeys::hold(const QStringList& keys, int milliseconds) {
@@ -167,9 +201,4 @@ QStringList WaylandKeys::hold(const QStringList& keys, int milliseconds) {
     for (const QString& key : keys)
         steps << QStringLiteral("-p") << key;
     return steps;
-}
-
-QStringList WaylandKeys::withCtrl(const QString& key) {
-    return {QStringLiteral("-M"), QStringLiteral("ctrl"), QStringLiteral("-k"), key,
-            QStringLiteral("-m"), QStringLiteral("ctrl")};
 }

@@ -22,12 +22,12 @@ public:
     // before typing again.
     void startTyping(QProcess& process, const QStringList& steps);
 
-    // One press of `key` held for `milliseconds`.
-    static QStringList press(const QString& key, int milliseconds);
-    // Keys held together for `milliseconds`.
+    // The steps for keys named as xdotool names them ("a", "F2", "ctrl+q"): tapped one after
+    // another with no pause; pressed one after another as a person does, each held 150 to 250
+    // ms; held together for `milliseconds`.
+    static QStringList tap(const QStringList& keys);
+    static QStringList pressLikeAPerson(const QStringList& keys);
     static QStringList hold(const QStringList& keys, int milliseconds);
-    // A key with Ctrl held.
-    static QStringList withCtrl(const QString& key);
 
 private:
     SwayCompositor& sway_;

@@ -2,9 +2,9 @@
 // button) and to maximise or restore it (the maximise button).
 #pragma once
 
-#include <QString>
+#include "WindowId.h"
 
-using WindowId = quint32;
+#include <QString>
 
 // Sends `window` a WM_DELETE_WINDOW client message on the X display `display`; the window's program
 // decides what closing means. False, with `error` set, if the message could not be sent.

@@ -2,6 +2,8 @@
 // ImageMagick's import.
 #pragma once
 
+#include "WindowId.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -9,8 +11,6 @@
 #include <QRect>
 #include <QStringList>
 #include <optional>
-
-using WindowId = quint32;
 
 class XClient {
 public:

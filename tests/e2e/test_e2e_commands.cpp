@@ -1,5 +1,5 @@
 // The game's shortcuts pressed on the real window: New, Pause, End, Exit and the help window.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 
@@ -23,7 +23,7 @@ QString describe(const char* keys, const std::optional<TimerSnapshot>& timers) {
 
 } // namespace
 
-class CommandsTest : public GameTestBase {
+class CommandsTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

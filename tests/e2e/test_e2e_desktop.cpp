@@ -2,7 +2,7 @@
 // window where a global menu could take it, the secondary windows belong to the main window, the
 // window manager refuses border resizing during a game, and a short game is played.
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QDBusConnection>
 #include <QTest>
@@ -25,7 +25,7 @@ bool liesWithin(const QRect& inside, const QRect& outer) {
 
 } // namespace
 
-class DesktopTest : public GameTestBase {
+class DesktopTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -1,10 +1,10 @@
 // The sprites on the screen, found by their colours: before the first game and after New.
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 
-class FieldTest : public GameTestBase {
+class FieldTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

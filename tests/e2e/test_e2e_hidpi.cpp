@@ -1,6 +1,6 @@
 // The real game on a screen of device pixel ratio 2: the layout stays in logical pixels, and the
 // sprites are pixel art scaled by two without smoothing.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "SpritePictures.h"
 
 #include <QTest>
@@ -10,7 +10,7 @@ constexpr int scale = 2;
 const QRgb fieldColour = qRgb(0xC0, 0xC0, 0xC0);
 } // namespace
 
-class HiDpiTest : public GameTestBase {
+class HiDpiTest : public X11GameTest {
     Q_OBJECT
 
 protected:

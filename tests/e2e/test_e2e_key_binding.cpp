@@ -1,7 +1,7 @@
 // Choosing the paddle keys: the key binding window takes four keys from the keyboard one after
 // another, each pressed once as a person presses it, closes and ends the game; then the new keys
 // drive the paddles and the old ones do not. Its prompt can be read.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "HeldKeys.h"
 
 #include <QHash>
@@ -62,7 +62,7 @@ double textContrast(const QImage& image, const QRect& area) {
 
 } // namespace
 
-class KeyBindingTest : public GameTestBase {
+class KeyBindingTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -2,7 +2,7 @@
 // unpaused, and none while another client holds the keyboard grabbed, as a lock screen or a
 // password prompt does; a paddle key let go during such a grab still comes up.
 #include "ChildProcess.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "KeyboardGrab.h"
 
 #include <QScopeGuard>
@@ -16,7 +16,7 @@ const QString eventsOfTypedLetters = QStringLiteral("8");
 const QString noEvents = QStringLiteral("0");
 } // namespace
 
-class KeyPrivacyTest : public GameTestBase {
+class KeyPrivacyTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -2,12 +2,12 @@
 // focus, as a game for two players at one keyboard needs, and a stopped game sees none: from raw
 // key events, and from the key map on a server that cannot send them.
 #include "ChildProcess.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
-class KeyboardTest : public GameTestBase {
+class KeyboardTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -2,7 +2,7 @@
 // dialog is Russian too; on an English one the game and the colour dialog speak English; the title
 // is the game's name on both. Screenshots of the settings dialog and of the colour dialog go to
 // $MYACHEBOY_SCREENSHOTS, when it names a folder, to be looked at.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QDir>
 #include <QTest>
@@ -14,7 +14,7 @@ constexpr QSize settingsClient(172, 224);
 
 } // namespace
 
-class LanguageTest : public GameTestBase {
+class LanguageTest : public X11GameTest {
     Q_OBJECT
 
 public:

@@ -8,7 +8,7 @@
 // Another game build:    MYACHEBOY_TESTHOOK=build-monkey-asan/tests/e2e/myacheboy_testhook ...
 // Under AddressSanitizer the game gets a 16 MB quarantine unless ASAN_OPTIONS names one.
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "Monkey.h"
 #include "ProcessMemory.h"
 #include "SanitizerReport.h"
@@ -41,7 +41,7 @@ constexpr int defaultKeys[] = {30, 44, 200, 208};
 
 } // namespace
 
-class MonkeyTest : public GameTestBase {
+class MonkeyTest : public X11GameTest {
     Q_OBJECT
 
 protected:

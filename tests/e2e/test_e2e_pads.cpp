@@ -5,7 +5,7 @@
 // in again during a game moves its paddle.
 #include "ChildProcess.h"
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -21,7 +21,7 @@ constexpr int holdMs = 20000;
 
 } // namespace
 
-class PadsTest : public GameTestBase {
+class PadsTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -2,7 +2,7 @@
 // field's edges, and the scores stand in the menu bar.
 #include "ChildProcess.h"
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "HeldKeys.h"
 
 #include <QScopeGuard>
@@ -15,7 +15,7 @@ constexpr int ballTravelWhileHeld = 10;
 
 } // namespace
 
-class PlayTest : public GameTestBase {
+class PlayTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

@@ -1,6 +1,6 @@
 // The X server's screen saver under a match of two computer players, which make no input: with a
 // timeout of 3 s it stays off while the game runs, and comes on once the game pauses, ends or dies.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "XcbSupport.h"
 
 #include <QTest>
@@ -17,7 +17,7 @@ constexpr int lookIntervalMs = 250;
 
 } // namespace
 
-class ScreenSaverTest : public GameTestBase {
+class ScreenSaverTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

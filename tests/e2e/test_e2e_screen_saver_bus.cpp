@@ -3,7 +3,7 @@
 // and UnInhibit with the same cookie when it pauses, ends or quits, the game going on while a slow
 // desktop takes its time to answer; a killed game's bus name goes, which has a real desktop release
 // its cookies.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 #include "ScreenSaverStandIn.h"
 #include "SessionBus.h"
 
@@ -20,7 +20,7 @@ constexpr int slowReplyMs = 4000;
 
 } // namespace
 
-class ScreenSaverBusTest : public GameTestBase {
+class ScreenSaverBusTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

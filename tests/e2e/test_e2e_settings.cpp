@@ -2,7 +2,7 @@
 // closed as by a window manager; the settings then hold and the computer moves its paddles. And
 // worked with the keyboard: Tab, Shift+Tab and the arrow keys through its controls.
 #include "FieldLayout.h"
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 
@@ -30,7 +30,7 @@ QString describe(const std::optional<SettingsSnapshot>& s) {
 
 } // namespace
 
-class SettingsTest : public GameTestBase {
+class SettingsTest : public X11GameTest {
     Q_OBJECT
 
 private slots:

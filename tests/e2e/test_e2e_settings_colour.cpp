@@ -1,7 +1,7 @@
 // The settings dialog's colour dialog as a person meets it under openbox and under xfwm4: opened
 // with the mouse or the keyboard, it stands over the settings dialog and belongs to it; closed,
 // cancelled or confirmed, it leaves the keyboard focus with the settings dialog.
-#include "GameTestBase.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 #include <algorithm>
@@ -39,7 +39,7 @@ QString windowName(WindowId window) {
 
 } // namespace
 
-class SettingsColourTest : public GameTestBase {
+class SettingsColourTest : public X11GameTest {
     Q_OBJECT
 
 private slots:
