@@ -1,6 +1,8 @@
 // A parent-death signal covers the case no cleanup code sees: the test process crashing.
 #include "ChildProcess.h"
 
+#include "Deadlines.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <csignal>
@@ -23,5 +25,5 @@ void stopProcess(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(Deadlines::programTimeoutMs);
 }

@@ -4,8 +4,8 @@
 #include "CommandResponder.h"
 
 #include "GameState.h"
-#include "HookAnswers.h"
 #include "GameWindows.h"
+#include "HookAnswers.h"
 #include "KeyboardBackend.h"
 #include "PlayField.h"
 #include "SdlPads.h"
@@ -97,15 +97,15 @@ QByteArray CommandResponder::stateLine() {
     const GameState& s = parts_.state;
     TForm1& form1 = parts_.windows.Form1;
     PlayField& field = form1.field();
-    return hookAnswer("state", GameSnapshot{.BallX = s.BallX,
-                                            .BallY = s.BallY,
-                                            .Paddle1Y = s.Paddle1Y,
-                                            .Paddle2Y = s.Paddle2Y,
-                                            .GameStopped = s.GameStopped,
-                                            .W = form1.outerWidth(),
-                                            .H = form1.outerHeight(),
-                                            .field = QRect(field.mapToGlobal(QPoint(0, 0)),
-                                                           field.size())});
+    return hookAnswer("state",
+                      GameSnapshot{.BallX = s.BallX,
+                                   .BallY = s.BallY,
+                                   .Paddle1Y = s.Paddle1Y,
+                                   .Paddle2Y = s.Paddle2Y,
+                                   .GameStopped = s.GameStopped,
+                                   .W = form1.outerWidth(),
+                                   .H = form1.outerHeight(),
+                                   .field = QRect(field.mapToGlobal(QPoint(0, 0)), field.size())});
 }
 
 QByteArray CommandResponder::timersLine() {

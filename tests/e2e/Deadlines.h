@@ -17,4 +17,10 @@ struct Deadlines {
     static constexpr int quitTimeoutMs = 1000;
     // A game that cannot start (no display) to give up and exit.
     static constexpr int exitTimeoutMs = 10000;
+    // A server of the test's desktop (Xvfb, the window manager, a session bus, sway) to take
+    // clients.
+    static constexpr int serverStartTimeoutMs = 10000;
+    // A tool (xdotool, xprop, grim, swaymsg) to finish, a killed child to end, the game to answer a
+    // question.
+    static constexpr int programTimeoutMs = 5000;
 };

@@ -89,11 +89,11 @@ bool GameTestBase::waitForBallToTravel(int distance) {
         reactionTimeoutMs);
 }
 
-bool GameTestBase::holdKeysUntil(const QStringList& keys, int milliseconds,
-                                 const std::function<bool()>& check) {
+bool GameTestBase::holdKeys(const QStringList& keys, int milliseconds,
+                            const std::function<bool()>& until) {
     QProcess holding;
     desktop_->startHolding(holding, keys, milliseconds);
-    const bool seen = QTest::qWaitFor(check, milliseconds + reactionTimeoutMs);
+    const bool seen = !until || QTest::qWaitFor(until, milliseconds + reactionTimeoutMs);
     return holding.waitForFinished(milliseconds + reactionTimeoutMs) &&
            holding.exitStatus() == QProcess::NormalExit && holding.exitCode() == 0 && seen;
 }

@@ -40,10 +40,11 @@ protected:
     QString waitForLayout(const SpriteLayout& layout);
     // The same, for where the game's state puts the sprites, asked afresh for each screenshot.
     QString waitForLayoutOfState();
-    // Holds the keys for `milliseconds` while `check` is waited for; true if it held before the
-    // keys were let go and the keys were let go.
-    bool holdKeysUntil(const QStringList& keys, int milliseconds,
-                       const std::function<bool()>& check);
+    // Holds the keys together for `milliseconds`, as a person holds them, and waits until they are
+    // let go. With `until`, also waits for it from the press on (up to the reaction deadline past
+    // the release); true only if it came.
+    bool holdKeys(const QStringList& keys, int milliseconds,
+                  const std::function<bool()>& until = {});
     // A window of the game that appeared besides the main window, once it is shown.
     std::optional<WindowId> waitForOtherGameWindow();
     // A window of the game that is none of `known`, once it is shown.

@@ -1,6 +1,7 @@
 // The game's test build run as a child process, and the questions the tests ask it on its stdin.
 #pragma once
 
+#include "Deadlines.h"
 #include "HookAnswers.h"
 
 #include <QProcess>
@@ -20,7 +21,7 @@ public:
     static QString program();
     // Before start(): the game's stderr goes to this file instead of the test's own stderr.
     void setErrorFile(const QString& path) { errorFile_ = path; }
-    // How long a question waits for its answer; 5 s unless set.
+    // How long a question waits for its answer; Deadlines::programTimeoutMs unless set.
     void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
 
     bool start(const QProcessEnvironment& environment, QString* error);
@@ -81,5 +82,5 @@ private:
     QProcess process_;
     QString error_;
     QString errorFile_;
-    int answerTimeoutMs_ = 5000;
+    int answerTimeoutMs_ = Deadlines::programTimeoutMs;
 };

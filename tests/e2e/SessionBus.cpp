@@ -4,6 +4,7 @@
 #include "SessionBus.h"
 
 #include "ChildProcess.h"
+#include "Deadlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ bool SessionBus::start(const QStringList& services, QString* error) {
     process_.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                     QStringLiteral("--config-file=") + configFile});
-    if (!waitForLine(process_, 10000)) {
+    if (!waitForLine(process_, Deadlines::serverStartTimeoutMs)) {
         *error = QStringLiteral("dbus-daemon did not start: ") +
                  QString::fromLocal8Bit(process_.readAllStandardError());
         stop();

@@ -3,6 +3,8 @@
 // else, everything runs as that user.
 #include "SwayCompositor.h"
 
+#include "Deadlines.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
 const char* const unprivilegedUser = "nobody";
 
 // The user sway runs as: the test's own, or `nobody` for root.
@@ -120,7 +121,7 @@ bool SwayCompositor::start(QSize outputSize, QString* error) {
     });
     process_.start(QStringLiteral("sway"), {QStringLiteral("-c"), configFile});
 
-    const QDeadlineTimer deadline(startTimeoutMs);
+    const QDeadlineTimer deadline(Deadlines::serverStartTimeoutMs);
     while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         waylandSocket_ = socket("wayland-");
         QFile display(displayFile());
@@ -145,7 +146,7 @@ bool SwayCompositor::start(QSize outputSize, QString* error) {
 void SwayCompositor::stop() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(Deadlines::programTimeoutMs);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "WaylandKeys.h"
 
 #include "ChildProcess.h"
+#include "PersonKeys.h"
 #include "SwayCompositor.h"
 
 #include <functional>
@@ -160,7 +161,8 @@ void WaylandKeys::startTyping(QProcess& process, const QStringList& steps) {
 namespace {
 
 // The steps that press `key`'s modifiers, then `keySteps`, then release the modifiers.
-QStringList withModifiers(const QString& key, const std::function<QStringList(const QString&)>& keySteps) {
+QStringList withModifiers(const QString& key,
+                          const std::function<QStringList(const QString&)>& keySteps) {
     QStringList parts = key.split(QLatin1Char('+'));
     const QString last = parts.takeLast();
     QStringList steps;
@@ -177,19 +179,20 @@ QStringList withModifiers(const QString& key, const std::function<QStringList(co
 QStringList WaylandKeys::tap(const QStringList& keys) {
     QStringList steps;
     for (const QString& key : keys)
-        steps << withModifiers(key, [](const QString& k) { return QStringList{QStringLiteral("-k"), k}; });
+        steps << withModifiers(key, [](const QString& plain) {
+            return QStringList{QStringLiteral("-k"), plain};
+        });
     return steps;
 }
 
 QStringList WaylandKeys::pressLikeAPerson(const QStringList& keys) {
-    static constexpr int holdsMs[] = {200, 150, 250};
     QStringList steps;
     for (qsizetype i = 0; i < keys.size(); ++i)
         steps << withModifiers(keys[i],
-                               [&](const QString& k) {
-                                   return hold({k}, holdsMs[i % std::size(holdsMs)]);
+                               [&](const QString& key) {
+                                   return hold({key}, personHoldMs(static_cast<std::size_t>(i)));
                                })
-              << QStringLiteral("-s") << QStringLiteral("100");
+              << QStringLiteral("-s") << QString::number(personPauseMs);
     return steps;
 }
 

@@ -3,14 +3,13 @@
 #include "WindowManager.h"
 
 #include "ChildProcess.h"
+#include "Deadlines.h"
 #include "XcbSupport.h"
 
 #include <QDeadlineTimer>
 #include <cstdlib>
 
 namespace {
-
-constexpr int startTimeoutMs = 10000;
 
 bool managesScreen(xcb_connection_t* connection, xcb_atom_t check) {
     const xcb_get_property_cookie_t cookie =
@@ -55,7 +54,7 @@ bool WindowManager::start(WindowManagerKind kind, const QProcessEnvironment& env
     process_.setProcessEnvironment(environment);
     dieWithTestProcess(process_);
     process_.start(program(kind), arguments);
-    const QDeadlineTimer deadline(startTimeoutMs);
+    const QDeadlineTimer deadline(Deadlines::serverStartTimeoutMs);
     while (!managesScreen(connection.get(), *check)) {
         // Waiting for the end is the pause between looks, and sees a manager that gave up.
         if (process_.state() == QProcess::NotRunning || process_.waitForFinished(20) ||

@@ -28,9 +28,8 @@ void X11Desktop::stop() {
 }
 
 bool X11Desktop::tapKeys(const QStringList& keys) {
-    return client_->xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                        QStringLiteral("0")} +
-                            keys);
+    return client_->xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys);
 }
 
 bool X11Desktop::pressLikeAPerson(const QStringList& keys) {

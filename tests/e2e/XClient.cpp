@@ -2,6 +2,8 @@
 #include "XClient.h"
 
 #include "ChildProcess.h"
+#include "Deadlines.h"
+#include "PersonKeys.h"
 #include "WindowRequests.h"
 
 #include <QProcess>
@@ -9,8 +11,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-constexpr int programTimeoutMs = 5000;
 
 std::optional<int> xwininfoField(const QString& report, const QString& name) {
     const QRegularExpression line(QStringLiteral("^\\s*") + QRegularExpression::escape(name) +
@@ -38,7 +38,7 @@ std::optional<QByteArray> XClient::run(const QString& program, const QStringList
     dieWithTestProcess(process);
     process.start(program, arguments);
     const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-    if (!process.waitForFinished(programTimeoutMs)) {
+    if (!process.waitForFinished(Deadlines::programTimeoutMs)) {
         error_ = command + QStringLiteral(": did not finish in time");
         stopProcess(process);
         return std::nullopt;
@@ -52,12 +52,12 @@ std::optional<QByteArray> XClient::run(const QString& program, const QStringList
 }
 
 bool XClient::pressLikeAPerson(const QStringList& keys) {
-    static constexpr const char* holds[] = {"0.2", "0.15", "0.25"};
+    const auto seconds = [](int milliseconds) { return QString::number(milliseconds / 1000.0); };
     QStringList steps;
     for (qsizetype i = 0; i < keys.size(); ++i)
         steps << QStringLiteral("keydown") << keys[i] << QStringLiteral("sleep")
-              << QString::fromLatin1(holds[i % std::size(holds)]) << QStringLiteral("keyup")
-              << keys[i] << QStringLiteral("sleep") << QStringLiteral("0.1");
+              << seconds(personHoldMs(static_cast<std::size_t>(i))) << QStringLiteral("keyup")
+              << keys[i] << QStringLiteral("sleep") << seconds(personPauseMs);
     return xdotool(steps);
 }
 
@@ -90,7 +90,7 @@ std::optional<QList<WindowId>> XClient::visibleWindowsOf(qint64 pid) {
     process.start(QStringLiteral("xdotool"),
                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                    QStringLiteral("--pid"), QString::number(pid)});
-    if (!process.waitForFinished(programTimeoutMs) ||
+    if (!process.waitForFinished(Deadlines::programTimeoutMs) ||
         process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {
         error_ = QStringLiteral("xdotool search failed: ") +
                  QString::fromLocal8Bit(process.readAllStandardError());

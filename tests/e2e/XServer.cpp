@@ -3,6 +3,7 @@
 #include "XServer.h"
 
 #include "ChildProcess.h"
+#include "Deadlines.h"
 
 XServer::~XServer() {
     stop();
@@ -17,7 +18,7 @@ bool XServer::start(QString* error, WindowManagerKind windowManager,
                                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                QStringLiteral("tcp"), QStringLiteral("-noreset")} +
                        serverArguments);
-    if (!waitForLine(process_, 10000)) {
+    if (!waitForLine(process_, Deadlines::serverStartTimeoutMs)) {
         *error = QStringLiteral("Xvfb did not start: ") +
                  QString::fromLocal8Bit(process_.readAllStandardError());
         stop();

@@ -50,8 +50,8 @@ void CommandsTest::newPauseAndEnd() {
     };
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
     for (const Step& step : steps) {
-        QVERIFY2(x().xdotool({QStringLiteral("key"), QString::fromLatin1(step.keys)}),
-                 qPrintable(xError()));
+        QVERIFY2(desktop().tapKeys({QString::fromLatin1(step.keys)}),
+                 qPrintable(desktop().error()));
         QTRY_COMPARE_WITH_TIMEOUT(describe(step.keys, game().timers()),
                                   describe(step.keys, step.timers), reactionTimeoutMs);
         const auto state = game().state();
@@ -76,7 +76,7 @@ void CommandsTest::exitWithCtrlQ() {
         window = *help;
     }
     QVERIFY2(focusWindow(window), "the window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+q")}), qPrintable(desktop().error()));
     QProcess& process = game().process();
     QVERIFY2(process.waitForFinished(quitTimeoutMs), "the game still runs 1 s after Ctrl+Q");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -96,7 +96,7 @@ void CommandsTest::helpWindow() {
 }
 
 std::optional<WindowId> CommandsTest::openHelpWindow() {
-    if (!x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F1")}))
+    if (!desktop().tapKeys({QStringLiteral("ctrl+F1")}))
         return std::nullopt;
     return waitForOtherGameWindow();
 }

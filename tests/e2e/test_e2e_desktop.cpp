@@ -92,13 +92,14 @@ void DesktopTest::secondaryWindowsBelongToTheMainWindow() {
     for (const SecondaryWindowCase& window : windows) {
         const QString keys = QString::fromLatin1(window.name);
         if (keys == openHelp)
-            QVERIFY2(x().xdotool({QStringLiteral("mousemove"), QString::number(settingsMenu.x()),
-                                  QString::number(settingsMenu.y()), QStringLiteral("click"),
-                                  QStringLiteral("1")}) &&
-                         x().pressLikeAPerson({QStringLiteral("Up"), QStringLiteral("Return")}),
-                     qPrintable(xError()));
+            QVERIFY2(
+                x().xdotool({QStringLiteral("mousemove"), QString::number(settingsMenu.x()),
+                             QString::number(settingsMenu.y()), QStringLiteral("click"),
+                             QStringLiteral("1")}) &&
+                    desktop().pressLikeAPerson({QStringLiteral("Up"), QStringLiteral("Return")}),
+                qPrintable(desktop().error()));
         else
-            QVERIFY2(x().pressLikeAPerson({keys}), qPrintable(xError()));
+            QVERIFY2(desktop().pressLikeAPerson({keys}), qPrintable(desktop().error()));
         const auto opened = waitForNewGameWindow(known);
         QVERIFY2(opened, qPrintable(keys + QStringLiteral(": no window appeared")));
         QCOMPARE(placementMismatch(*opened, window.design), QString());
@@ -126,7 +127,7 @@ void DesktopTest::borderRefusesResizingDuringAGame() {
     QCOMPARE(outerSize(), QSize(802, 538));
 
     // After the game the window can be maximised again.
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("F4")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("F4")}), qPrintable(desktop().error()));
     QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).GameStopped,
                              reactionTimeoutMs);
     QVERIFY2(x().requestMaximised(gameWindow(), true), qPrintable(xError()));
@@ -150,8 +151,8 @@ void DesktopTest::maximisedBeforeAGameStaysSo() {
 void DesktopTest::shortGame() {
     QVERIFY2(startNewGame(), "the game did not start");
     // Player 1's up key, then player 2's down key, each held as a person holds it.
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("a"), QStringLiteral("Down")}),
-             qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("a"), QStringLiteral("Down")}),
+             qPrintable(desktop().error()));
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
     QVERIFY2(state->Paddle1Y < paddleStartTop && state->Paddle2Y > paddleStartTop,
@@ -159,7 +160,7 @@ void DesktopTest::shortGame() {
     QVERIFY2(waitForBallToTravel(20), "the ball stopped");
 
     // Paused, the picture stands still where the game has it.
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("F3")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("F3")}), qPrintable(desktop().error()));
     QVERIFY(waitUntilPaused());
     const auto paused = game().state();
     QVERIFY2(paused, qPrintable(game().error()));
@@ -167,7 +168,7 @@ void DesktopTest::shortGame() {
                             QPoint(rightPaddleLeft, paused->Paddle2Y)}),
              QString());
 
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("ctrl+q")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("ctrl+q")}), qPrintable(desktop().error()));
     QProcess& process = game().process();
     QVERIFY2(process.waitForFinished(reactionTimeoutMs), "the game still runs after Ctrl+Q");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -1,7 +1,7 @@
 // The real game on a screen of device pixel ratio 2: the layout stays in logical pixels, and the
 // sprites are pixel art scaled by two without smoothing.
-#include "X11GameTest.h"
 #include "SpritePictures.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 
@@ -32,12 +32,9 @@ private slots:
 
     // The served ball, paused at once, drawn as 2 x 2 blocks of exactly its picture's colours.
     void ballIsCrisp() {
-        QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-        QVERIFY(x().xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
-                             QStringLiteral("F2"), QStringLiteral("F3")}));
-        std::optional<GameSnapshot> state;
-        QVERIFY(QTest::qWaitFor([&] { return (state = game().state()) && !state->GameStopped; },
-                                windowTimeoutMs));
+        QVERIFY2(startPausedGame(windowTimeoutMs), "New and Pause did not leave the game paused");
+        const auto state = game().state();
+        QVERIFY2(state, qPrintable(game().error()));
         const QImage picture = sprite_pictures::ballPicture();
         // In screen pixels from the client area, which a window manager may put at an odd pixel
         // that logical coordinates cannot name: the field fills its bottom, under the menu bar.

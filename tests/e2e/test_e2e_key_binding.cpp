@@ -1,8 +1,8 @@
 // Choosing the paddle keys: the key binding window takes four keys from the keyboard one after
 // another, each pressed once as a person presses it, closes and ends the game; then the new keys
 // drive the paddles and the old ones do not. Its prompt can be read.
-#include "X11GameTest.h"
 #include "HeldKeys.h"
+#include "X11GameTest.h"
 
 #include <QHash>
 #include <QTest>
@@ -12,7 +12,7 @@ namespace {
 
 // How long a person holds a key down, and how long they take to press the next one once they have
 // let go of the last.
-const QString pressSeconds = QStringLiteral("0.25");
+constexpr int pressMs = 250;
 constexpr int betweenPressesMs = 150;
 // The memo in the window's client area.
 constexpr QRect memoArea(0, 0, 121, 89);
@@ -79,7 +79,7 @@ private:
 void KeyBindingTest::fourNewKeys() {
     // A game runs, so that the window can be seen to end it.
     QVERIFY2(startNewGame(), "the game did not start");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+k")}), qPrintable(desktop().error()));
     const auto window = waitForOtherGameWindow();
     QVERIFY2(window, "the key binding window did not appear");
     // A second after opening, the capture begins.
@@ -118,16 +118,10 @@ void KeyBindingTest::fourNewKeys() {
 }
 
 bool KeyBindingTest::pressOnce(const NewKey& key) {
-    const QString name = QString::fromLatin1(key.name);
-    if (!x().xdotool({QStringLiteral("keydown"), name, QStringLiteral("sleep"), pressSeconds,
-                      QStringLiteral("keyup"), name}))
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            const auto settings = game().settings();
-            return settings && (*settings).*key.setting == key.scanCode;
-        },
-        reactionTimeoutMs);
+    return holdKeys({QString::fromLatin1(key.name)}, pressMs, [&] {
+        const auto settings = game().settings();
+        return settings && (*settings).*key.setting == key.scanCode;
+    });
 }
 
 double KeyBindingTest::promptContrast(WindowId window) {

@@ -2,8 +2,8 @@
 // unpaused, and none while another client holds the keyboard grabbed, as a lock screen or a
 // password prompt does; a paddle key let go during such a grab still comes up.
 #include "ChildProcess.h"
-#include "X11GameTest.h"
 #include "KeyboardGrab.h"
+#include "X11GameTest.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -38,7 +38,7 @@ QString KeyPrivacyTest::eventsWhileTyping(std::optional<WindowId> into) {
         return game().error();
     if (into && !focusWindow(*into))
         return QStringLiteral("the window did not take the focus");
-    if (!x().pressLikeAPerson(typedLetters))
+    if (!desktop().pressLikeAPerson(typedLetters))
         return xError();
     QTest::qWait(keySettleMs);
     const auto after = game().rawKeyEvents();
@@ -48,7 +48,7 @@ QString KeyPrivacyTest::eventsWhileTyping(std::optional<WindowId> into) {
 }
 
 bool KeyPrivacyTest::command(const QString& key) {
-    return focusWindow(gameWindow()) && x().xdotool({QStringLiteral("key"), key});
+    return focusWindow(gameWindow()) && desktop().tapKeys({key});
 }
 
 void KeyPrivacyTest::heardOnlyWhilePlaying() {

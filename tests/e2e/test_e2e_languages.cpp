@@ -44,7 +44,7 @@ void LanguageTest::settingsAndColourDialog() {
     QVERIFY2(title->contains(QStringLiteral("Мячебой")), qPrintable(title->join(", ")));
 
     QVERIFY2(focusWindow(gameWindow()), qPrintable(xError()));
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("ctrl+i")}), qPrintable(desktop().error()));
     const auto settings = waitForOtherGameWindow();
     QVERIFY2(settings, "the settings dialog did not appear");
     const auto client = x().windowGeometry(*settings);
@@ -54,8 +54,8 @@ void LanguageTest::settingsAndColourDialog() {
 
     QTRY_COMPARE_WITH_TIMEOUT(x().focusedWindow(), std::optional<WindowId>(*settings),
                               reactionTimeoutMs);
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("space")}),
-             qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("space")}),
+             qPrintable(desktop().error()));
     const auto colour = waitForNewGameWindow({gameWindow(), *settings});
     QVERIFY2(colour, "the colour dialog did not appear");
     const auto colourTitles = x().windowTitles(*colour);
@@ -64,7 +64,7 @@ void LanguageTest::settingsAndColourDialog() {
     // Drawn once the window manager has framed it.
     QTest::qWait(keySettleMs);
     saveScreenshot(*colour, "colour");
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("Escape")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("Escape")}), qPrintable(desktop().error()));
     QVERIFY2(waitForWindowToGo(*colour), "the colour dialog stayed open");
 }
 

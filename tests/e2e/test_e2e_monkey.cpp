@@ -8,10 +8,10 @@
 // Another game build:    MYACHEBOY_TESTHOOK=build-monkey-asan/tests/e2e/myacheboy_testhook ...
 // Under AddressSanitizer the game gets a 16 MB quarantine unless ASAN_OPTIONS names one.
 #include "FieldLayout.h"
-#include "X11GameTest.h"
 #include "Monkey.h"
 #include "ProcessMemory.h"
 #include "SanitizerReport.h"
+#include "X11GameTest.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -120,7 +120,7 @@ void MonkeyTest::randomInput() {
     QVERIFY2(focusWindow(gameWindow()), "the main window did not take the focus");
     QElapsedTimer quitting;
     quitting.start();
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+q")}), qPrintable(desktop().error()));
     QProcess& process = game().process();
     // A late end still lets the sanitizers' report at exit be read.
     const bool quitInTime = process.waitForFinished(quitTimeoutMs);
@@ -189,7 +189,7 @@ QString MonkeyTest::settle() {
             // A popup list or a colour picking dialog takes no close request: Escape ends them.
             if (closeRequested) {
                 ++escapes;
-                x().xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+                desktop().tapKeys({QStringLiteral("Escape")});
             }
             for (WindowId window : others)
                 closeRequests += x().requestClose(window);

@@ -14,7 +14,6 @@ namespace {
 
 // How long a person holds a button or key, and waits before the next.
 constexpr int pressMs = 250;
-const QString pressSeconds = QStringLiteral("0.25");
 constexpr int betweenPressesMs = 150;
 // Long enough to drive a paddle across the field on a slow machine; let go once it is there.
 constexpr int holdMs = 20000;
@@ -63,7 +62,7 @@ void PadsTest::padBoundThenPlayed() {
     QCOMPARE(game().openPads(), std::optional<int>(1));
     // Paused, the sprites stay where the screenshot is to find them.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("F3")}), qPrintable(desktop().error()));
     QVERIFY(waitUntilPaused());
     QCOMPARE(game().openPads(), std::optional<int>(0));
     const auto state = game().state();
@@ -73,12 +72,12 @@ void PadsTest::padBoundThenPlayed() {
              QString());
 
     // Back in play, the pad's up takes the paddle to the top.
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("F3")}), qPrintable(desktop().error()));
     QVERIFY2(focusWindow(*other), "the other program's window did not take the focus");
     QCOMPARE(holdPadUntilLeftAt("up", 0), QString());
     // Ended, the game has the pad closed again.
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F4")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("F4")}), qPrintable(desktop().error()));
     QTRY_VERIFY_WITH_TIMEOUT(game().state().value_or(GameSnapshot{}).GameStopped,
                              reactionTimeoutMs);
     QCOMPARE(game().openPads(), std::optional<int>(0));
@@ -86,7 +85,7 @@ void PadsTest::padBoundThenPlayed() {
 
 void PadsTest::bindPadAndArrows() {
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+k")}), qPrintable(desktop().error()));
     const auto window = waitForOtherGameWindow();
     QVERIFY2(window, "the key binding window did not appear");
     QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), reactionTimeoutMs);
@@ -99,9 +98,7 @@ void PadsTest::bindPadAndArrows() {
     QVERIFY2(waitForBindings(QStringLiteral("240, 241; 200, 208")), qPrintable(bindings()));
     for (const QString& key : {QStringLiteral("Up"), QStringLiteral("Down")}) {
         QTest::qWait(pressMs + betweenPressesMs);
-        QVERIFY2(x().xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), pressSeconds,
-                              QStringLiteral("keyup"), key}),
-                 qPrintable(xError()));
+        QVERIFY2(holdKeys({key}, pressMs), qPrintable(desktop().error()));
     }
     QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
     QCOMPARE(bindings(), QStringLiteral("240, 241; 200, 208"));

@@ -2,8 +2,8 @@
 // field's edges, and the scores stand in the menu bar.
 #include "ChildProcess.h"
 #include "FieldLayout.h"
-#include "X11GameTest.h"
 #include "HeldKeys.h"
+#include "X11GameTest.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -35,7 +35,7 @@ void PlayTest::ballLeavesServePoint() {
                                  designServePoint.x() + 8,
                              reactionTimeoutMs);
     // Paused, the ball stays where the screenshot is to find it.
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("F3")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("F3")}), qPrintable(desktop().error()));
     QVERIFY(waitUntilPaused());
 
     const auto state = game().state();

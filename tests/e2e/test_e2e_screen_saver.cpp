@@ -67,7 +67,7 @@ void ScreenSaverTest::offOnlyWhileAGameRuns() {
     if (stop.isEmpty())
         game().process().kill();
     else
-        QVERIFY2(x().pressLikeAPerson({stop}), qPrintable(xError()));
+        QVERIFY2(desktop().pressLikeAPerson({stop}), qPrintable(desktop().error()));
     QVERIFY2(waitForSaver(), "the screen saver did not come on after the game");
 }
 
@@ -102,15 +102,15 @@ bool ScreenSaverTest::waitForSaver() {
 }
 
 bool ScreenSaverTest::chooseTwoComputerPlayers() {
-    if (!focusWindow(gameWindow()) || !x().pressLikeAPerson({QStringLiteral("ctrl+i")}))
+    if (!focusWindow(gameWindow()) || !desktop().pressLikeAPerson({QStringLiteral("ctrl+i")}))
         return false;
     const auto dialog = waitForOtherGameWindow();
     // The paddle speed has the focus; past the colour button and the ball speed group stand the
     // two computer players.
     if (!dialog || !focusWindow(*dialog) ||
-        !x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                               QStringLiteral("space"), QStringLiteral("Tab"),
-                               QStringLiteral("space")}) ||
+        !desktop().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                     QStringLiteral("Tab"), QStringLiteral("space"),
+                                     QStringLiteral("Tab"), QStringLiteral("space")}) ||
         !x().requestClose(*dialog) || !waitForWindowToGo(*dialog))
         return false;
     const auto settings = game().settings();

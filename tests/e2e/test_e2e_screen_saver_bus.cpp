@@ -3,9 +3,9 @@
 // and UnInhibit with the same cookie when it pauses, ends or quits, the game going on while a slow
 // desktop takes its time to answer; a killed game's bus name goes, which has a real desktop release
 // its cookies.
-#include "X11GameTest.h"
 #include "ScreenSaverStandIn.h"
 #include "SessionBus.h"
+#include "X11GameTest.h"
 
 #include <QTest>
 
@@ -99,7 +99,7 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns() {
         else if (key == QLatin1String("close"))
             QVERIFY2(x().requestClose(gameWindow()), qPrintable(xError()));
         else
-            QVERIFY2(x().pressLikeAPerson({key}), qPrintable(xError()));
+            QVERIFY2(desktop().pressLikeAPerson({key}), qPrintable(desktop().error()));
     }
     QTRY_COMPARE_WITH_TIMEOUT(calls(), expected, replyDelayMs + reactionTimeoutMs);
 }
@@ -108,7 +108,7 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns() {
 void ScreenSaverBusTest::keyCaptureLeavesTheSaverAlone() {
     QVERIFY2(busError_.isEmpty(), qPrintable(busError_));
     QVERIFY2(focusWindow(gameWindow()), "the game's window did not take the focus");
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("ctrl+k")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("ctrl+k")}), qPrintable(desktop().error()));
     QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), windowTimeoutMs);
     QTest::qWait(reactionTimeoutMs);
     QCOMPARE(calls(), QStringList{});

@@ -78,7 +78,7 @@ void SettingsTest::computerPlayers() {
 
     // A game runs, so that closing the dialog can be seen to end it.
     QVERIFY2(startNewGame(), "the game did not start");
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+i")}), qPrintable(desktop().error()));
     const auto dialog = waitForOtherGameWindow();
     QVERIFY2(dialog, "the settings dialog did not appear");
     QCOMPARE(placementMismatch(*dialog, dialogDesign), QString());
@@ -120,7 +120,7 @@ void SettingsTest::computerPlayers() {
 
 void SettingsTest::keyboardWalk() {
     QVERIFY2(focusWindow(gameWindow()), qPrintable(xError()));
-    QVERIFY2(x().xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    QVERIFY2(desktop().tapKeys({QStringLiteral("ctrl+i")}), qPrintable(desktop().error()));
     const auto dialog = waitForOtherGameWindow();
     QVERIFY2(dialog, "the settings dialog did not appear");
     QVERIFY2(focusWindow(*dialog), qPrintable(xError()));
@@ -129,17 +129,17 @@ void SettingsTest::keyboardWalk() {
     // From the paddle speed past the colour button into the ball speed group at its checked first
     // item; Down chooses the second. Tab leaves the group for the first computer player, which
     // Space ticks; Shift+Tab comes back to the second item, Down chooses the third.
-    QVERIFY2(
-        x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
-                              QStringLiteral("Tab"), QStringLiteral("space"),
-                              QStringLiteral("shift+Tab"), QStringLiteral("Down")}),
-        qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                         QStringLiteral("Down"), QStringLiteral("Tab"),
+                                         QStringLiteral("space"), QStringLiteral("shift+Tab"),
+                                         QStringLiteral("Down")}),
+             qPrintable(desktop().error()));
     // Back to the colour button, into the group at the third item, and on to the second computer
     // player.
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("shift+Tab"), QStringLiteral("Tab"),
-                                   QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                   QStringLiteral("space")}),
-             qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("shift+Tab"), QStringLiteral("Tab"),
+                                         QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                         QStringLiteral("space")}),
+             qPrintable(desktop().error()));
     QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
     QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
     const auto settings = game().settings();

@@ -69,7 +69,7 @@ void SettingsColourTest::colourDialogOverSettings() {
     QFETCH(QString, closingKey);
 
     QVERIFY2(focusWindow(gameWindow()), qPrintable(xError()));
-    QVERIFY2(x().pressLikeAPerson({QStringLiteral("ctrl+i")}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("ctrl+i")}), qPrintable(desktop().error()));
     const auto settings = waitForOtherGameWindow();
     QVERIFY2(settings, "the settings dialog did not appear");
     // The window manager gives the new dialog the focus; the paddle speed field has it inside.
@@ -84,8 +84,8 @@ void SettingsColourTest::colourDialogOverSettings() {
                          QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}),
             qPrintable(xError()));
     } else {
-        QVERIFY2(x().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("space")}),
-                 qPrintable(xError()));
+        QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("Tab"), QStringLiteral("space")}),
+                 qPrintable(desktop().error()));
     }
     const auto colour = waitForNewGameWindow({gameWindow(), *settings});
     QVERIFY2(colour, "the colour dialog did not appear");
@@ -94,7 +94,7 @@ void SettingsColourTest::colourDialogOverSettings() {
     QTRY_COMPARE_WITH_TIMEOUT(centringMismatch(*colour, *settings), QString(), reactionTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(focusMismatch(*colour), QString(), reactionTimeoutMs);
 
-    QVERIFY2(x().pressLikeAPerson({closingKey}), qPrintable(xError()));
+    QVERIFY2(desktop().pressLikeAPerson({closingKey}), qPrintable(desktop().error()));
     QVERIFY2(waitForWindowToGo(*colour), "the colour dialog stayed open");
     QTRY_COMPARE_WITH_TIMEOUT(focusMismatch(*settings), QString(), reactionTimeoutMs);
     // And it stays there: nothing hands it on a moment later.

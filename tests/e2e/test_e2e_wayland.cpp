@@ -55,15 +55,15 @@ private:
 std::optional<WindowId> WaylandTest::waitForFocusedOtherWindow() {
     const auto window = waitForOtherGameWindow();
     // sway gives a newly shown window the focus.
-    if (!window || !QTest::qWaitFor([&] { return desktop().focusedWindow() == window; },
-                                    reactionTimeoutMs))
+    if (!window ||
+        !QTest::qWaitFor([&] { return desktop().focusedWindow() == window; }, reactionTimeoutMs))
         return std::nullopt;
     return window;
 }
 
 bool WaylandTest::paddlesFollow(const QStringList& keys, const QList<int>& scanCodes) {
     const auto start = game().state();
-    return start && holdKeysUntil(keys, holdMs, [&] {
+    return start && holdKeys(keys, holdMs, [&] {
                const auto now = game().state();
                return std::all_of(scanCodes.begin(), scanCodes.end(),
                                   [&](int code) { return game().keyHeld(code) == true; }) &&
@@ -72,7 +72,8 @@ bool WaylandTest::paddlesFollow(const QStringList& keys, const QList<int>& scanC
 }
 
 void WaylandTest::drawsInItsTile() {
-    QCOMPARE(desktop().windowGeometry(gameWindow()), std::optional(QRect(QPoint(0, 0), outputSize)));
+    QCOMPARE(desktop().windowGeometry(gameWindow()),
+             std::optional(QRect(QPoint(0, 0), outputSize)));
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
     // The field takes the whole width and all of the height but the menu bar's.
@@ -113,11 +114,11 @@ void WaylandTest::keyBindingTakesFourPresses() {
     for (const NewKey& key : newKeys) {
         // Each key once. The answer comes only after the pause that follows the key, so the
         // next key is pressed when the capture waits for it, as a person reading the prompt does.
-        QVERIFY2(holdKeysUntil({QString::fromLatin1(key.name)}, key.pressMs,
-                               [&] {
-                                   const auto settings = game().settings();
-                                   return settings && (*settings).*key.setting == key.scanCode;
-                               }),
+        QVERIFY2(holdKeys({QString::fromLatin1(key.name)}, key.pressMs,
+                          [&] {
+                              const auto settings = game().settings();
+                              return settings && (*settings).*key.setting == key.scanCode;
+                          }),
                  qPrintable(QStringLiteral("%1 was not taken; %2")
                                 .arg(QString::fromLatin1(key.name), game().keyBindings())));
     }

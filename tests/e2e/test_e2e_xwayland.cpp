@@ -39,12 +39,12 @@ void XWaylandTest::keysCountWhileAnXWindowHasTheFocus() {
     const auto start = game().state();
     QVERIFY2(start, qPrintable(game().error()));
     // The X key map sees the key while the game's X window has the focus.
-    QVERIFY2(holdKeysUntil({QStringLiteral("a")}, holdMs,
-                           [&] {
-                               const auto now = game().state();
-                               return game().keyHeld(scanCodeA) == true && now &&
-                                      now->Paddle1Y < start->Paddle1Y;
-                           }),
+    QVERIFY2(holdKeys({QStringLiteral("a")}, holdMs,
+                      [&] {
+                          const auto now = game().state();
+                          return game().keyHeld(scanCodeA) == true && now &&
+                                 now->Paddle1Y < start->Paddle1Y;
+                      }),
              qPrintable(QStringLiteral("the left paddle did not move: ") + paddleTops()));
 }
 
@@ -67,11 +67,11 @@ void XWaylandTest::notWhileAWaylandWindowHasIt() {
     QVERIFY2(desktop().tapKeys({QStringLiteral("F2")}), qPrintable(desktop().error()));
     QVERIFY2(other.waitUntilPlaying(reactionTimeoutMs), "the other game did not start");
     bool xSawIt = false;
-    QVERIFY2(holdKeysUntil({QStringLiteral("a")}, holdMs,
-                           [&] {
-                               xSawIt = xSawIt || game().keyHeld(scanCodeA) == true;
-                               return other.keyHeld(scanCodeA) == true;
-                           }),
+    QVERIFY2(holdKeys({QStringLiteral("a")}, holdMs,
+                      [&] {
+                          xSawIt = xSawIt || game().keyHeld(scanCodeA) == true;
+                          return other.keyHeld(scanCodeA) == true;
+                      }),
              "the other game did not see A");
     QVERIFY2(!xSawIt, "the X key map saw A while a Wayland window had the focus");
     other.stop();
