@@ -4,7 +4,7 @@
 #include <algorithm>
 
 bool SwayDesktop::start(QString* error) {
-    if (!sway_.start(outputSize_, error))
+    if (!sway_.start(outputSize, error))
         return false;
     keys_ = std::make_unique<WaylandKeys>(sway_);
     return true;

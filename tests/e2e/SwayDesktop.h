@@ -12,8 +12,10 @@ class SwayDesktop : public Desktop {
 public:
     enum class GamePlatform { Wayland, XWayland };
 
-    SwayDesktop(QSize outputSize, GamePlatform platform)
-        : outputSize_(outputSize), platform_(platform) {}
+    // The size of sway's one output, which its tiling gives the game's main window.
+    static constexpr QSize outputSize{1024, 768};
+
+    explicit SwayDesktop(GamePlatform platform) : platform_(platform) {}
 
     QStringList missingPrograms() const override { return SwayCompositor::missingPrograms(); }
     bool start(QString* error) override;
@@ -41,7 +43,6 @@ public:
 private:
     std::optional<SwayView> view(WindowId window);
 
-    QSize outputSize_;
     GamePlatform platform_;
     SwayCompositor sway_;
     std::unique_ptr<WaylandKeys> keys_;

@@ -138,6 +138,20 @@ QStringList withPcKeyCodes(const QStringList& steps) {
 
 constexpr const char* oneHourMs = "3600000";
 
+// The steps that press `key`'s modifiers, then `keySteps`, then release the modifiers.
+QStringList withModifiers(const QString& key,
+                          const std::function<QStringList(const QString&)>& keySteps) {
+    QStringList parts = key.split(QLatin1Char('+'));
+    const QString last = parts.takeLast();
+    QStringList steps;
+    for (const QString& modifier : parts)
+        steps << QStringLiteral("-M") << modifier;
+    steps << keySteps(last);
+    for (const QString& modifier : parts)
+        steps << QStringLiteral("-m") << modifier;
+    return steps;
+}
+
 } // namespace
 
 WaylandKeys::WaylandKeys(SwayCompositor& sway) : sway_(sway) {
@@ -157,24 +171,6 @@ void WaylandKeys::startTyping(QProcess& process, const QStringList& steps) {
     dieWithTestProcess(process);
     process.start(QStringLiteral("wtype"), withPcKeyCodes(steps));
 }
-
-namespace {
-
-// The steps that press `key`'s modifiers, then `keySteps`, then release the modifiers.
-QStringList withModifiers(const QString& key,
-                          const std::function<QStringList(const QString&)>& keySteps) {
-    QStringList parts = key.split(QLatin1Char('+'));
-    const QString last = parts.takeLast();
-    QStringList steps;
-    for (const QString& modifier : parts)
-        steps << QStringLiteral("-M") << modifier;
-    steps << keySteps(last);
-    for (const QString& modifier : parts)
-        steps << QStringLiteral("-m") << modifier;
-    return steps;
-}
-
-} // namespace
 
 QStringList WaylandKeys::tap(const QStringList& keys) {
     QStringList steps;

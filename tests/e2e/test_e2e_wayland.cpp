@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr QSize outputSize(1024, 768);
 // Long enough for a held paddle key to move its paddle well away from where it started.
 constexpr int holdMs = 1500;
 
@@ -42,7 +41,7 @@ private slots:
 
 private:
     std::unique_ptr<Desktop> makeDesktop() override {
-        return std::make_unique<SwayDesktop>(outputSize, SwayDesktop::GamePlatform::Wayland);
+        return std::make_unique<SwayDesktop>(SwayDesktop::GamePlatform::Wayland);
     }
 
     // Waits until the game shows a second window with the focus in it; that one, or nothing.
@@ -73,13 +72,13 @@ bool WaylandTest::paddlesFollow(const QStringList& keys, const QList<int>& scanC
 
 void WaylandTest::drawsInItsTile() {
     QCOMPARE(desktop().windowGeometry(gameWindow()),
-             std::optional(QRect(QPoint(0, 0), outputSize)));
+             std::optional(QRect(QPoint(0, 0), SwayDesktop::outputSize)));
     const auto state = game().state();
     QVERIFY2(state, qPrintable(game().error()));
     // The field takes the whole width and all of the height but the menu bar's.
-    QCOMPARE(state->field.width(), outputSize.width());
-    QVERIFY2(state->field.height() < outputSize.height() &&
-                 state->field.height() > outputSize.height() - 40,
+    QCOMPARE(state->field.width(), SwayDesktop::outputSize.width());
+    QVERIFY2(state->field.height() < SwayDesktop::outputSize.height() &&
+                 state->field.height() > SwayDesktop::outputSize.height() - 40,
              qPrintable(QStringLiteral("field height %1").arg(state->field.height())));
     QCOMPARE(QSize(state->W, state->H), state->field.size() + QSize(8, 54));
     // Only the game's own windows see the keys here, and the player is told.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr QSize outputSize(1024, 768);
 // Long enough for a held key to move its paddle away from where it started.
 constexpr int holdMs = 1500;
 // A, the left paddle's up key by default.
@@ -24,8 +23,7 @@ private slots:
 
 private:
     std::unique_ptr<Desktop> makeDesktop() override {
-        auto desktop =
-            std::make_unique<SwayDesktop>(outputSize, SwayDesktop::GamePlatform::XWayland);
+        auto desktop = std::make_unique<SwayDesktop>(SwayDesktop::GamePlatform::XWayland);
         sway_ = desktop.get();
         return desktop;
     }
