@@ -11,7 +11,6 @@ public:
     // The listener must outlive the report; it is told at once if a game runs.
     void addListener(PlayListener& listener);
     void setPlaying(bool playing);
-    bool playing() const { return playing_; }
 
 private:
     bool playing_ = false;
