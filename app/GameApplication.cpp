@@ -13,7 +13,7 @@
 #include "LanguageChoice.h"
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
-#include "X11KeymapSource.h"
+#include "X11Connection.h"
 #include "X11ScreenSaverSuspend.h"
 #include "cdkeyboard.h"
 
@@ -28,7 +28,7 @@ namespace {
 // Makes the game's own parts, runs the message loop, and takes the parts down again.
 int play(const std::function<void(GameParts&)>& hook) {
     GameState state;
-    KeyboardBackend backend;
+    KeyboardBackend backend(applicationX11Connection());
     SdlPads pads(translatedText);
     PadInputLibrary keyboardAndPads(backend.library(), pads);
     cdkeyboard Keyboard(&keyboardAndPads);
@@ -37,13 +37,13 @@ int play(const std::function<void(GameParts&)>& hook) {
     keyReads.addListener(pads);
     // Pads and computer players make no input that would keep the screen on: while a game runs,
     // the game does.
-    X11ScreenSaverSuspend screenSaverSuspend(X11KeymapSource::applicationConnection());
+    X11ScreenSaverSuspend screenSaverSuspend(applicationX11Connection());
     DBusScreenSaverInhibit screenSaverInhibit(QDBusConnection::sessionBus(),
                                               QString::fromUtf8(gameTitle),
                                               gameText("GameApplication", "Идёт игра"));
     GameWindows windows(state, Keyboard, keyReads);
-    windows.Form1.plays().addListener(screenSaverSuspend);
-    windows.Form1.plays().addListener(screenSaverInhibit);
+    windows.Form1.game().plays().addListener(screenSaverSuspend);
+    windows.Form1.game().plays().addListener(screenSaverInhibit);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 

@@ -2,6 +2,7 @@
 // others belong to the main window.
 #pragma once
 
+#include "KeyReadDemand.h"
 #include "PlayField.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -13,10 +14,12 @@
 
 struct GameWindows {
     GameWindows(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads)
-        : Form1(state, keyboard, keyReads),
+        : Form1(state, keyboard),
           Form3(state, keyboard, keyReads, Form1.game(), [this] { return Form1.quitRequested(); }),
           Form4(state, Form1.game(), Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);
+        // The keys are read while a game runs, and while a capture waits.
+        Form1.game().plays().addListener(keyReads);
         // Owned windows are destroyed before their owner, as members in reverse order, so the
         // owner never deletes them.
         for (SecondaryWindow* window : secondaryWindows())

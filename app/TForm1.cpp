@@ -3,13 +3,12 @@
 #include "FieldGeometry.h"
 #include "GameState.h"
 #include "GameTexts.h"
-#include "KeyReadDemand.h"
 #include "PlayField.h"
 #include "TForm3.h"
 #include "TForm4.h"
 #include "TForm5.h"
 #include "TForm6.h"
-#include "X11KeymapSource.h"
+#include "X11Connection.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,11 +17,10 @@
 #include <QScreen>
 #include <xcb/xcb.h>
 
-TForm1::TForm1(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads)
-    : state_(state), keyReads_(keyReads), game_(state, *this, keyboard, random_),
-      field_(new PlayField(this)), MainMenu1(menuBar()),
-      T1(
-          controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
+TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
+    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)),
+      MainMenu1(menuBar()), T1(
+                                controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
       T2(
           motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
       T3(
@@ -128,11 +126,6 @@ bool TForm1::timerEnabled(GameTimer timer) const {
 }
 void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
     gameTimer(timer).setEnabled(enabled);
-    // The keys are read at each control tick, and only then; the control tick is the game's run.
-    if (timer == GameTimer::T1) {
-        keyReads_.setGameRunning(enabled);
-        plays_.setPlaying(enabled);
-    }
     wakePresentation();
 }
 std::uint32_t TForm1::timerInterval(GameTimer timer) const {
@@ -180,7 +173,7 @@ void TForm1::applyBorderStyle() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     // Let the window manager see the new size hints at once.
-    if (xcb_connection_t* connection = X11KeymapSource::applicationConnection())
+    if (xcb_connection_t* connection = applicationX11Connection())
         xcb_flush(connection);
 }
 
@@ -207,8 +200,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     quitRequested_ = true;
-    keyReads_.setGameRunning(false);
-    plays_.setPlaying(false);
+    game_.FormClose();
     // Ends the message loop without closing the other windows: their close handlers do not run.
     QCoreApplication::exit(0);
 }

@@ -5,7 +5,6 @@
 #include "Game.h"
 #include "GameWindow.h"
 #include "MainMenu.h"
-#include "PlayReport.h"
 #include "Random.h"
 #include "WindowTimer.h"
 
@@ -13,7 +12,6 @@
 
 struct GameState;
 struct cdkeyboard;
-class KeyReadDemand;
 class PlayField;
 class TForm3;
 class TForm4;
@@ -22,13 +20,10 @@ class TForm6;
 
 class TForm1 : public QMainWindow, public GameWindow {
 public:
-    // `keyReads` is told when the control tick starts and stops, and when the window closes.
-    TForm1(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads);
+    TForm1(GameState& state, cdkeyboard& keyboard);
 
     Game& game() { return game_; }
     PlayField& field() { return *field_; }
-    // Whether a game runs: from New or resuming until Pause, End or the window's close.
-    PlayReport& plays() { return plays_; }
     // The windows the settings commands show; created after this one.
     void setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
 
@@ -80,8 +75,6 @@ private:
     void connectMenu();
 
     GameState& state_;
-    KeyReadDemand& keyReads_;
-    PlayReport plays_;
     ClockSeededRandom random_;
     Game game_;
     PlayField* field_;

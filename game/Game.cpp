@@ -38,6 +38,7 @@ void Game::New() {
     state_.LeftHitArmed = true;
     state_.RightHitArmed = true;
     window_.setBorderStyle(BorderStyle::Single);
+    reportPlay();
 }
 
 void Game::Pause() {
@@ -47,6 +48,7 @@ void Game::Pause() {
     for (GameTimer timer : gameTimers)
         window_.setTimerEnabled(timer, !window_.timerEnabled(timer));
     window_.setPauseChecked(!window_.pauseChecked());
+    reportPlay();
 }
 
 void Game::End() {
@@ -54,13 +56,24 @@ void Game::End() {
     window_.setPauseChecked(false);
     state_.GameStopped = true;
     window_.setBorderStyle(BorderStyle::Sizeable);
+    reportPlay();
 }
 
 void Game::Exit() {
+    FormClose();
     window_.closeMainWindow();
+}
+
+// The timers are left as they are: the program ends with the window.
+void Game::FormClose() {
+    plays_.set(false);
 }
 
 void Game::setGameTimersEnabled(bool enabled) {
     for (GameTimer timer : gameTimers)
         window_.setTimerEnabled(timer, enabled);
+}
+
+void Game::reportPlay() {
+    plays_.set(window_.timerEnabled(GameTimer::T1));
 }

@@ -1,10 +1,12 @@
 // The game: its commands (creation, New, Pause, End, Exit) and the handlers of its timer ticks and
-// mouse moves, working on the state, the main window and the keyboard record.
+// mouse moves, working on the state, the main window and the keyboard record; it reports whether a
+// game runs.
 #pragma once
 
 #include "BallMotion.h"
 #include "ComputerPlayers.h"
 #include "PaddleControl.h"
+#include "PlayReport.h"
 
 struct GameState;
 struct cdkeyboard;
@@ -21,6 +23,11 @@ public:
     void Pause();
     void End();
     void Exit();
+    // The main window is closing, by Exit or by the desktop: the game stops being played.
+    void FormClose();
+
+    // Whether a game runs, told at each command that changes it.
+    PlayReport& plays() { return plays_; }
 
     void T1Timer() { paddles_.T1Timer(); }
     void T2Timer() { ball_.T2Timer(); }
@@ -29,6 +36,8 @@ public:
 
 private:
     void setGameTimersEnabled(bool enabled);
+    // The control tick is the game's run: a game runs while it ticks.
+    void reportPlay();
 
     GameState& state_;
     GameWindow& window_;
@@ -36,4 +45,5 @@ private:
     ComputerPlayers players_;
     BallMotion ball_;
     PaddleControl paddles_;
+    PlayReport plays_;
 };

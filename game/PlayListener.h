@@ -1,5 +1,4 @@
-// Something that follows whether a game runs: from New or resuming until Pause, End or the main
-// window's close.
+// Something that follows whether a game runs: from New or resuming until Pause, End or Exit.
 #pragma once
 
 class PlayListener {

@@ -1,18 +1,8 @@
-// Whether a game runs, as the main window reports it, told to its listeners at each change. Unlike
-// the key reads, a key capture has no part in it.
+// Whether a game runs, as the game's commands leave it: from New or resuming until Pause, End or
+// Exit. A key capture has no part in it.
 #pragma once
 
+#include "ChangeReport.h"
 #include "PlayListener.h"
 
-#include <vector>
-
-class PlayReport {
-public:
-    // The listener must outlive the report; it is told at once if a game runs.
-    void addListener(PlayListener& listener);
-    void setPlaying(bool playing);
-
-private:
-    bool playing_ = false;
-    std::vector<PlayListener*> listeners_;
-};
+using PlayReport = ChangeReport<PlayListener, &PlayListener::setPlaying>;

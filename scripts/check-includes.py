@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks every #include against the rules of who may include whom (README, "How the code is
-laid out"). Prints each include that breaks them as FILE:LINE and exits with status 1.
+"""The rules of who may include whom, stated here and nowhere else, and their check: prints each
+#include that breaks them as FILE:LINE and exits with status 1. With --rules, prints the rules.
 
 A quoted include is placed by the header's name, which is unique across the tree (a path next to
 the including file, as app's "assets/ball.xpm", is taken as it stands). tests/, bench/, tools/ and
@@ -15,20 +15,22 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # What each folder may include besides its own files: folders, or single headers by their path.
 # A file belongs to the longest folder here that holds it (game/sim/ is game's).
 MAY_INCLUDE = {
-    "app": {"i18n", "ui", "screensaver", "game", "input",
-            # Start-up makes the keyboard backend and the pads, and takes the application's X
-            # connection for the border's size hints and the X screen saver.
-            "input/qt/KeyboardBackend.h", "input/qt/X11KeymapSource.h", "input/sdl/SdlPads.h"},
-    "ui": {"game", "input"},
+    # Start-up wires the parts together: of the keyboard backends and the pads it sees only the
+    # front door that makes each.
+    "app": {"i18n", "i18n/qt", "ui", "screensaver", "game", "input",
+            "input/qt/KeyboardBackend.h", "input/sdl/SdlPads.h"},
+    "ui": {"i18n", "i18n/qt", "game", "input"},
     "screensaver": {"game"},
     "i18n": set(),
-    "game": {"input"},
-    "input": set(),
-    "input/qt": {"input"},
-    "input/sdl": {"input"},
+    "i18n/qt": {"i18n"},
+    "game": {"i18n", "input"},
+    "input": {"i18n"},
+    "input/x11": {"input"},
+    "input/qt": {"input", "input/x11"},
+    "input/sdl": {"i18n", "input"},
 }
 # Plain C++: no Qt header at all.
-PLAIN = {"game", "input"}
+PLAIN = {"game", "i18n", "input", "input/x11"}
 UNCHECKED = ["tests", "bench", "tools", "fuzz"]
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc)$")
@@ -90,7 +92,18 @@ def breach(folder, target, bracket, name):
     return f"{folder} may not include {shown} ({target})"
 
 
+def print_rules():
+    for folder in sorted(MAY_INCLUDE):
+        allowed = ", ".join(sorted(MAY_INCLUDE[folder])) or "nothing"
+        plain = " (plain C++: no Qt header)" if folder in PLAIN else ""
+        print(f"{folder} -> {allowed}{plain}")
+    print(f"{', '.join(UNCHECKED)} -> anything")
+
+
 def main():
+    if sys.argv[1:] == ["--rules"]:
+        print_rules()
+        return 0
     files = list(source_files())
     headers, errors = header_paths(files)
     for path in sorted(files):
@@ -110,7 +123,7 @@ def main():
         print(error, file=sys.stderr)
     if errors:
         print(f"{len(errors)} error(s) against the rules of who may include whom "
-              "(README, \"How the code is laid out\")", file=sys.stderr)
+              f"({os.path.relpath(__file__, ROOT)} --rules)", file=sys.stderr)
         return 1
     print(f"{len(files)} files: every include keeps the rules of who may include whom")
     return 0

@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test
-ctest --test-dir build-test --output-on-failure
+# Everything the tests need is installed above: a test that skips fails the run.
+MYACHEBOY_SKIPS_FAIL=1 ctest --test-dir build-test --output-on-failure

@@ -9,7 +9,12 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # windows show it.
 options=(-tr-function-alias QT_TRANSLATE_NOOP+=GAME_TEXT,translate+=gameText,translate+=translatedText
     -source-language ru -locations none -no-obsolete -extensions cpp,h -silent)
-sources=(app ui game input)
+# Every source of the game that marks or looks up a text, in whatever folder it lies; tests, tools,
+# benchmarks and the fuzzer show the players nothing.
+mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' \
+    --exclude-dir='build*' --exclude-dir=.git --exclude-dir=tests --exclude-dir=bench \
+    --exclude-dir=tools --exclude-dir=fuzz \
+    'GAME_TEXT|gameText|translatedText|QT_TR(ANSLATE)?_NOOP|\<(tr|translate)\(' . | sort)
 
 status=0
 for catalogue in i18n/translations/*.ts; do

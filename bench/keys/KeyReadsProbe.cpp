@@ -19,6 +19,7 @@
 #include "SnapshotInput.h"
 #include "TimerRules.h"
 #include "WindowTimer.h"
+#include "X11Connection.h"
 #include "X11KeymapSource.h"
 #include "X11RawKeySource.h"
 #include "cdkeyboard.h"
@@ -37,7 +38,7 @@ namespace {
 
 std::unique_ptr<KeyStateSource> makeReader(std::string_view name, xcb_connection_t*& own) {
     if (name == "keymap")
-        return std::make_unique<X11KeymapSource>(X11KeymapSource::applicationConnection());
+        return std::make_unique<X11KeymapSource>(applicationX11Connection());
     if (name == "own-keymap") {
         own = xcb_connect(nullptr, nullptr);
         return std::make_unique<X11KeymapSource>(own);

@@ -20,4 +20,5 @@ SimulatedGame::SimulatedGame(DirectInputLibrary* keyboardLibrary, Random* random
         }
     });
     game.FormCreate();
+    game.plays().addListener(keyReads);
 }

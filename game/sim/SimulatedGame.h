@@ -1,9 +1,11 @@
 // The whole game on simulated time: state, keyboard record, window and commands, created as the
-// real start-up creates them, with the timers driving the game's own tick handlers.
+// real start-up creates them, with the timers driving the game's own tick handlers and the key
+// reads following the game's report of whether it runs.
 #pragma once
 
 #include "Game.h"
 #include "GameState.h"
+#include "KeyReadDemand.h"
 #include "Random.h"
 #include "VirtualClockWindow.h"
 #include "cdkeyboard.h"
@@ -19,4 +21,5 @@ struct SimulatedGame {
     VirtualClockWindow window;
     ClockSeededRandom clockRandom;
     Game game;
+    KeyReadDemand keyReads;
 };

@@ -13,19 +13,19 @@
 
 namespace {
 
-std::unique_ptr<KeyStateSource> makeSource() {
-    if (xcb_connection_t* connection = X11KeymapSource::applicationConnection()) {
+std::unique_ptr<KeyStateSource> makeSource(xcb_connection_t* x11) {
+    if (x11 != nullptr) {
         if (auto rawKeys = X11RawKeySource::open())
             return rawKeys;
-        return std::make_unique<X11KeymapSource>(connection);
+        return std::make_unique<X11KeymapSource>(x11);
     }
     return std::make_unique<KeyEventSource>();
 }
 
 } // namespace
 
-KeyboardBackend::KeyboardBackend()
-    : source_(makeSource()),
+KeyboardBackend::KeyboardBackend(xcb_connection_t* x11)
+    : source_(makeSource(x11)),
       systemWide_(dynamic_cast<KeyEventSource*>(source_.get()) == nullptr &&
                   !isWaylandSession(QProcessEnvironment::systemEnvironment())),
       library_(*source_) {}

@@ -10,11 +10,12 @@
 #include <memory>
 
 class QProcessEnvironment;
+struct xcb_connection_t;
 
 class KeyboardBackend {
 public:
-    // Call once the application object exists.
-    KeyboardBackend();
+    // `x11` is the application's X connection, null where it has none.
+    explicit KeyboardBackend(xcb_connection_t* x11);
     ~KeyboardBackend();
 
     DirectInputLibrary& library() { return library_; }

@@ -6,16 +6,10 @@
 #include "KeymapBits.h"
 #include "X11KeyNames.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <xcb/xcb.h>
-
-xcb_connection_t* X11KeymapSource::applicationConnection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 X11KeymapSource::X11KeymapSource(xcb_connection_t* connection)
     : connection_(connection), scanCodes_(keycodeScanCodesOfServer(connection)) {}

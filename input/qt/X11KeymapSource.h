@@ -9,9 +9,6 @@ struct xcb_connection_t;
 
 class X11KeymapSource : public KeyStateSource {
 public:
-    // The application's X connection, or null where there is none (Wayland, offscreen).
-    static xcb_connection_t* applicationConnection();
-
     // Reads the server's key names: two round trips.
     explicit X11KeymapSource(xcb_connection_t* connection);
     bool readKeyStates(KeyStates& states) override;

@@ -2,6 +2,7 @@
 #include "RulesFixture.h"
 
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,13 @@ struct Fixture : CreatedGame {
             return timersOn ? State::Running : State::Paused;
         return State::Inconsistent;
     }
+};
+
+// Records each change it hears, 1 for on and 0 for off.
+struct ChangeRecorder : KeyListener, PlayListener {
+    std::vector<int> changes;
+    void setListening(bool listening) override { changes.push_back(listening ? 1 : 0); }
+    void setPlaying(bool playing) override { changes.push_back(playing ? 1 : 0); }
 };
 
 } // namespace
@@ -100,6 +108,78 @@ private slots:
                 f.game.End();
         }
         QCOMPARE(f.observed(), expected);
+    }
+
+    // Whether a game runs is the game's own report, and the key reads follow it; a key capture
+    // reads keys but is no game, so the screen may blank while it waits. Steps: N New, P Pause,
+    // E End, X Exit, C the main window closed by the desktop, [ and ] a key capture's start and
+    // end. Each column lists what its listener heard after the state it was told on joining.
+    void playReportAndKeyReadsFollowTheCommands_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<std::vector<int>>("playing");
+        QTest::addColumn<std::vector<int>>("keyReads");
+        using Changes = std::vector<int>;
+        QTest::newRow("nothing before the first game") << "" << Changes{} << Changes{};
+        QTest::newRow("New") << "N" << Changes{1} << Changes{1};
+        QTest::newRow("New twice") << "NN" << Changes{1} << Changes{1};
+        QTest::newRow("Pause") << "NP" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("resume") << "NPP" << Changes{1, 0, 1} << Changes{1, 0, 1};
+        QTest::newRow("New while paused") << "NPN" << Changes{1, 0, 1} << Changes{1, 0, 1};
+        QTest::newRow("End") << "NE" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("End while paused") << "NPE" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("Pause with no game") << "P" << Changes{} << Changes{};
+        QTest::newRow("Pause after End") << "NEP" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("Exit during a game") << "NX" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("Exit while paused") << "NPX" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("closed during a game") << "NC" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("a capture") << "[]" << Changes{} << Changes{1, 0};
+        QTest::newRow("a capture while paused") << "NP[]" << Changes{1, 0} << Changes{1, 0, 1, 0};
+        QTest::newRow("a capture during a game") << "N[]" << Changes{1} << Changes{1};
+        QTest::newRow("New during a capture") << "[N]" << Changes{1} << Changes{1};
+        QTest::newRow("End during a capture") << "N[E]" << Changes{1, 0} << Changes{1, 0};
+        QTest::newRow("nested captures") << "[[]]" << Changes{} << Changes{1, 0};
+    }
+    void playReportAndKeyReadsFollowTheCommands() {
+        QFETCH(QString, steps);
+        SimulatedGame sim;
+        ChangeRecorder playing;
+        ChangeRecorder keyReads;
+        sim.game.plays().addListener(playing);
+        sim.keyReads.addListener(keyReads);
+        QCOMPARE(playing.changes, std::vector<int>{0});
+        QCOMPARE(keyReads.changes, std::vector<int>{0});
+        playing.changes.clear();
+        keyReads.changes.clear();
+        for (QChar step : steps) {
+            switch (step.unicode()) {
+            case u'N':
+                sim.game.New();
+                break;
+            case u'P':
+                sim.game.Pause();
+                break;
+            case u'E':
+                sim.game.End();
+                break;
+            case u'X':
+                sim.game.Exit();
+                break;
+            case u'C':
+                sim.window.closeMainWindow();
+                sim.game.FormClose();
+                break;
+            case u'[':
+                sim.keyReads.captureStarted();
+                break;
+            case u']':
+                sim.keyReads.captureEnded();
+                break;
+            }
+        }
+        QTEST(playing.changes, "playing");
+        QTEST(keyReads.changes, "keyReads");
+        QCOMPARE(sim.game.plays().on(),
+                 sim.window.timerEnabled(GameTimer::T1) && !sim.window.closed());
     }
 
     void newServesForTheCurrentSize_data() {

@@ -5,6 +5,7 @@
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
 #include "VirtualPad.h"
+#include "X11Connection.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -212,7 +213,7 @@ private slots:
     // The same on the keyboard of a Wayland session, where the keys come as the windows' key
     // events: each release arrives while the capture pauses and must be seen by the next wait.
     void pressesOnTheWindowKeyEventsAreTakenOnce() {
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         QVERIFY(!backend.seesKeysOfOtherPrograms());
         cdkeyboard keyboard(&backend.library());
         GameState state;

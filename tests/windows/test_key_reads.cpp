@@ -79,7 +79,8 @@ private slots:
         f.keyReads.addListener(keyReads);
         keyReads.changes.clear();
         RecordingListener playing;
-        f.form1.plays().addListener(playing);
+        f.form1.game().plays().addListener(playing);
+        playing.changes.clear();
         runSteps(f, steps);
         QTEST(keyReads.changes, "keyReads");
         QTEST(playing.changes, "playing");
@@ -90,7 +91,7 @@ private slots:
         GameFixture f;
         f.form1.N2Click();
         RecordingListener listener;
-        f.form1.plays().addListener(listener);
+        f.form1.game().plays().addListener(listener);
         QCOMPARE(listener.changes, std::vector<int>{1});
     }
 };

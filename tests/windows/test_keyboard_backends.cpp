@@ -1,7 +1,7 @@
 // Where key states come from without an X connection (the window key events), and the message pump.
 #include "KeyboardBackend.h"
 #include "PumpMessages.h"
-#include "X11KeymapSource.h"
+#include "X11Connection.h"
 #include "cdkeyboard.h"
 
 #include <QKeyEvent>
@@ -57,15 +57,15 @@ class KeyboardBackendsTest : public QObject {
 
 private slots:
     void offscreenHasNoX11Connection() {
-        QCOMPARE(X11KeymapSource::applicationConnection(), nullptr);
-        KeyboardBackend backend;
+        QCOMPARE(applicationX11Connection(), nullptr);
+        KeyboardBackend backend(applicationX11Connection());
         QVERIFY(!backend.seesKeysOfOtherPrograms());
         cdkeyboard keyboard(&backend.library());
         QCOMPARE(KeyboardInit(keyboard), DI_OK);
     }
 
     void windowKeyEventsMakeTheSnapshot() {
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
         QWidget window;
@@ -141,7 +141,7 @@ private slots:
         QFETCH(bool, heldBefore);
         QFETCH(QList<KeyStep>, during);
         QFETCH(bool, heldAfter);
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
@@ -161,7 +161,7 @@ private slots:
     // Catching up after a pause runs no timer: a control tick or a key capture must not start
     // inside the poll of another.
     void catchingUpRunsNoTimer() {
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);
@@ -179,7 +179,7 @@ private slots:
     // A poll made while the event loop keeps running, as a control tick's, dispatches nothing: a
     // menu command chosen meanwhile runs after the tick, not inside it.
     void pollInARunningLoopDispatchesNothing() {
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         backend.listener().setListening(true);
         cdkeyboard keyboard(&backend.library());
         KeyboardInit(keyboard);

@@ -4,6 +4,7 @@
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
 #include "VirtualPad.h"
+#include "X11Connection.h"
 #include "cdkeyboard.h"
 
 #include <QEvent>
@@ -14,7 +15,7 @@ class PadsWithoutFocusTest : public QObject {
 
 private slots:
     void padReadWhileAnotherProgramHasTheFocus() {
-        KeyboardBackend backend;
+        KeyboardBackend backend(applicationX11Connection());
         QVERIFY(!backend.seesKeysOfOtherPrograms());
         SdlPads pads;
         backend.listener().setListening(true);

@@ -2,28 +2,27 @@
 // nest). Its listeners are told when that begins and when it ends, and read nothing in between.
 #pragma once
 
+#include "ChangeReport.h"
 #include "KeyListener.h"
+#include "PlayListener.h"
 
-#include <vector>
-
-class KeyReadDemand {
+class KeyReadDemand : public PlayListener {
 public:
     // The listener must outlive the demand.
-    void addListener(KeyListener& listener);
+    void addListener(KeyListener& listener) { listening_.addListener(listener); }
 
-    // The game's control tick is running (New, resume) or not (Pause, End, the window's close).
-    void setGameRunning(bool running);
+    // Follows the game's report of whether it runs.
+    void setPlaying(bool playing) override;
     void captureStarted();
     void captureEnded();
 
 private:
-    bool keysNeeded() const { return gameRunning_ || captures_ > 0; }
-    void tellListeners();
+    void update() { listening_.set(gameRunning_ || captures_ > 0); }
 
     bool gameRunning_ = false;
     int captures_ = 0;
-    bool listening_ = false;
-    std::vector<KeyListener*> listeners_;
+    // Starting to listen again costs a fresh look at the held keys: only a change is told.
+    ChangeReport<KeyListener, &KeyListener::setListening> listening_;
 };
 
 // A key capture's share of the demand, for as long as the capture lasts.
