@@ -17,6 +17,8 @@ test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-de
     clang libclang-rt-14-dev)
 # The check of who may include whom is a Python script.
 test_packages+=(python3)
+# A faster linker for the many test programs; the build takes it wherever it is installed.
+test_packages+=(lld)
 # Window managers the end-to-end tests run the game under, and the session bus xfwm4 needs.
 test_packages+=(openbox xfwm4 dbus-daemon)
 # The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.

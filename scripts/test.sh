@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are no tests: CI builds them after the tests have run.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYACHEBOY_BENCH=OFF >/dev/null
 cmake --build build-test
 # Everything the tests need is installed above: a test that skips fails the run.
 MYACHEBOY_SKIPS_FAIL=1 ctest --test-dir build-test --output-on-failure

@@ -40,7 +40,7 @@ cat >"$project/CTestTestfile.cmake" <<CMAKE
 add_test(skipping "$run_test" "$fixture" passes skips)
 set_tests_properties(skipping PROPERTIES SKIP_RETURN_CODE 77)
 CMAKE
-if ! output=$(cd "$project" && "$ctest" 2>&1) || ! grep -q 'Skipped' <<<"$output"; then
+if ! output=$(cd "$project" && MYACHEBOY_SKIPS_FAIL=0 "$ctest" 2>&1) || ! grep -q 'Skipped' <<<"$output"; then
     echo "FAIL: CTest did not show the skipping test as skipped:"
     echo "$output"
     failures=$((failures + 1))
