@@ -1,7 +1,10 @@
 // The game commands: creation, New, Pause, End, Exit, the three game states and the serve geometry.
+#include "ChangeRecorder.h"
 #include "RulesFixture.h"
 
 #include <QTest>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -27,13 +30,6 @@ struct Fixture : CreatedGame {
             return timersOn ? State::Running : State::Paused;
         return State::Inconsistent;
     }
-};
-
-// Records each change it hears, 1 for on and 0 for off.
-struct ChangeRecorder : KeyListener, PlayListener {
-    std::vector<int> changes;
-    void setListening(bool listening) override { changes.push_back(listening ? 1 : 0); }
-    void setPlaying(bool playing) override { changes.push_back(playing ? 1 : 0); }
 };
 
 } // namespace
@@ -150,32 +146,21 @@ private slots:
         QCOMPARE(keyReads.changes, std::vector<int>{0});
         playing.changes.clear();
         keyReads.changes.clear();
-        for (QChar step : steps) {
-            switch (step.unicode()) {
-            case u'N':
-                sim.game.New();
-                break;
-            case u'P':
-                sim.game.Pause();
-                break;
-            case u'E':
-                sim.game.End();
-                break;
-            case u'X':
-                sim.game.Exit();
-                break;
-            case u'C':
-                sim.window.closeMainWindow();
-                sim.game.FormClose();
-                break;
-            case u'[':
-                sim.keyReads.captureStarted();
-                break;
-            case u']':
-                sim.keyReads.captureEnded();
-                break;
-            }
-        }
+        const std::map<char16_t, std::function<void()>> actions{
+            {u'N', [&] { sim.game.New(); }},
+            {u'P', [&] { sim.game.Pause(); }},
+            {u'E', [&] { sim.game.End(); }},
+            {u'X', [&] { sim.game.Exit(); }},
+            {u'C',
+             [&] {
+                 sim.window.closeMainWindow();
+                 sim.game.FormClose();
+             }},
+            {u'[', [&] { sim.keyReads.captureStarted(); }},
+            {u']', [&] { sim.keyReads.captureEnded(); }},
+        };
+        for (QChar step : steps)
+            actions.at(step.unicode())();
         QTEST(playing.changes, "playing");
         QTEST(keyReads.changes, "keyReads");
         QCOMPARE(sim.game.plays().on(),

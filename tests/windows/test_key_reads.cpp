@@ -1,19 +1,13 @@
 // What follows the commands: the key reads, from New or resume to Pause, End or the main window's
 // close, and for as long as a key capture lasts; and the report that a game runs, which keeps the
 // screen on, for the game's span alone.
+#include "ChangeRecorder.h"
 #include "GameFixture.h"
 
 #include <QTest>
 #include <vector>
 
 namespace {
-
-// Records each change it is told, 1 for on and 0 for off.
-struct RecordingListener : KeyListener, PlayListener {
-    std::vector<int> changes;
-    void setListening(bool listening) override { changes.push_back(listening ? 1 : 0); }
-    void setPlaying(bool playing) override { changes.push_back(playing ? 1 : 0); }
-};
 
 // Steps: N New, P Pause (and resume), E End, K a whole key capture (a key held throughout),
 // C the main window closed.
@@ -75,10 +69,10 @@ private slots:
     void listeningAndPlayingFollowTheCommands() {
         QFETCH(QString, steps);
         GameFixture f;
-        RecordingListener keyReads;
+        ChangeRecorder keyReads;
         f.keyReads.addListener(keyReads);
         keyReads.changes.clear();
-        RecordingListener playing;
+        ChangeRecorder playing;
         f.form1.game().plays().addListener(playing);
         playing.changes.clear();
         runSteps(f, steps);
@@ -90,7 +84,7 @@ private slots:
     void lateListenerHearsOfTheRunningGame() {
         GameFixture f;
         f.form1.N2Click();
-        RecordingListener listener;
+        ChangeRecorder listener;
         f.form1.game().plays().addListener(listener);
         QCOMPARE(listener.changes, std::vector<int>{1});
     }
