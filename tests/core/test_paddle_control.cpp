@@ -124,6 +124,21 @@ private slots:
         QCOMPARE(f.s.Paddle1Y, 80);
     }
 
+    // The mouse box does not take the keys away: the paddle moves by its keys from wherever the
+    // pointer put it, until the pointer moves again.
+    void keysStillMoveAPaddleSetToTheMouse() {
+        RulesFixture f;
+        f.s.Mouse1 = true;
+        f.game.FormMouseMove(120);
+        QCOMPARE(f.s.Paddle1Y, 100);
+        f.input.hold(44);
+        f.game.T1Timer();
+        f.game.T1Timer();
+        QCOMPARE(f.s.Paddle1Y, 106);
+        f.game.FormMouseMove(50);
+        QCOMPARE(f.s.Paddle1Y, 30);
+    }
+
     void mouseAtAnyHeightDoesNotOverflow() {
         RulesFixture f;
         f.s.Mouse1 = true;
