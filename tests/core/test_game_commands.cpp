@@ -1,5 +1,6 @@
 // The game commands: creation, New, Pause, End, Exit, the three game states and the serve geometry.
 #include "ChangeRecorder.h"
+#include "CommandRunRows.h"
 #include "RulesFixture.h"
 
 #include <QTest>
@@ -111,19 +112,9 @@ private slots:
     // E End, X Exit, C the main window closed by the desktop, [ and ] a key capture's start and
     // end. Each column lists what its listener heard after the state it was told on joining.
     void playReportAndKeyReadsFollowTheCommands_data() {
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<std::vector<int>>("playing");
-        QTest::addColumn<std::vector<int>>("keyReads");
+        addCommandRunRows();
         using Changes = std::vector<int>;
-        QTest::newRow("nothing before the first game") << "" << Changes{} << Changes{};
-        QTest::newRow("New") << "N" << Changes{1} << Changes{1};
-        QTest::newRow("New twice") << "NN" << Changes{1} << Changes{1};
-        QTest::newRow("Pause") << "NP" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("resume") << "NPP" << Changes{1, 0, 1} << Changes{1, 0, 1};
         QTest::newRow("New while paused") << "NPN" << Changes{1, 0, 1} << Changes{1, 0, 1};
-        QTest::newRow("End") << "NE" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("End while paused") << "NPE" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("Pause with no game") << "P" << Changes{} << Changes{};
         QTest::newRow("Pause after End") << "NEP" << Changes{1, 0} << Changes{1, 0};
         QTest::newRow("Exit during a game") << "NX" << Changes{1, 0} << Changes{1, 0};
         QTest::newRow("Exit while paused") << "NPX" << Changes{1, 0} << Changes{1, 0};

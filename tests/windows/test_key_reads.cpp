@@ -2,6 +2,7 @@
 // close, and for as long as a key capture lasts; and the report that a game runs, which keeps the
 // screen on, for the game's span alone.
 #include "ChangeRecorder.h"
+#include "CommandRunRows.h"
 #include "GameFixture.h"
 
 #include <QTest>
@@ -45,25 +46,15 @@ private slots:
     // Keys are read while a game runs or a capture waits; a capture is no game, so the screen may
     // blank while it waits. Each column lists what its listener heard, 1 for on and 0 for off.
     void listeningAndPlayingFollowTheCommands_data() {
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<std::vector<int>>("keyReads");
-        QTest::addColumn<std::vector<int>>("playing");
+        addCommandRunRows();
         using Changes = std::vector<int>;
-        QTest::newRow("nothing before the first game") << "" << Changes{} << Changes{};
-        QTest::newRow("New") << "N" << Changes{1} << Changes{1};
-        QTest::newRow("New twice") << "NN" << Changes{1} << Changes{1};
-        QTest::newRow("Pause") << "NP" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("resume") << "NPP" << Changes{1, 0, 1} << Changes{1, 0, 1};
-        QTest::newRow("End") << "NE" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("End while paused") << "NPE" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("Pause with no game") << "P" << Changes{} << Changes{};
         QTest::newRow("close during a game") << "NC" << Changes{1, 0} << Changes{1, 0};
         QTest::newRow("close while paused") << "NPC" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("a capture") << "K" << Changes{1, 0} << Changes{};
-        QTest::newRow("a capture while paused") << "NPK" << Changes{1, 0, 1, 0} << Changes{1, 0};
+        QTest::newRow("a capture") << "K" << Changes{} << Changes{1, 0};
+        QTest::newRow("a capture while paused") << "NPK" << Changes{1, 0} << Changes{1, 0, 1, 0};
         // The capture ends the game when it closes its window, and stops listening as it returns.
         QTest::newRow("a capture during a game") << "NK" << Changes{1, 0} << Changes{1, 0};
-        QTest::newRow("New after a capture") << "KN" << Changes{1, 0, 1} << Changes{1};
+        QTest::newRow("New after a capture") << "KN" << Changes{1} << Changes{1, 0, 1};
     }
 
     void listeningAndPlayingFollowTheCommands() {
