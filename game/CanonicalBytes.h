@@ -11,7 +11,9 @@ class CanonicalBytes {
 public:
     void add(bool value) { bytes_.push_back(value ? 1 : 0); }
     void add(std::uint8_t value) { bytes_.push_back(value); }
+    void add(std::uint32_t value) { addLittleEndian(value, 4); }
     void add(std::int32_t value) { addLittleEndian(static_cast<std::uint32_t>(value), 4); }
+    void add(std::uint64_t value) { addLittleEndian(value, 8); }
     void add(std::int64_t value) { addLittleEndian(static_cast<std::uint64_t>(value), 8); }
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }

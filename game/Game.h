@@ -33,6 +33,8 @@ public:
     void T2Timer() { ball_.T2Timer(); }
     void T3Timer() { ball_.T3Timer(); }
     void FormMouseMove(std::int32_t y) { paddles_.FormMouseMove(y); }
+    // One side's own pointer moved (a match over a network).
+    void pointerMoveFor(Side side, std::int32_t y) { paddles_.followPointer(side, y); }
 
 private:
     void setGameTimersEnabled(bool enabled);

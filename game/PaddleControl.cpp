@@ -42,12 +42,15 @@ void PaddleControl::T1Timer() {
 }
 
 void PaddleControl::FormMouseMove(std::int32_t y) {
+    for (Side side : bothSides)
+        followPointer(side, y);
+}
+
+void PaddleControl::followPointer(Side side, std::int32_t y) {
     if (!window_.timerEnabled(GameTimer::T1))
         return;
     // The pointer stands on the paddle's middle row; nothing is clamped until the next control
     // tick.
-    const std::int32_t top = i32::sub(y, field::paddleMiddle);
-    for (Side side : bothSides)
-        if (SideState s = sideState(state_, side); s.Mouse && !s.AIEnabled)
-            s.PaddleY = top;
+    if (SideState s = sideState(state_, side); s.Mouse && !s.AIEnabled)
+        s.PaddleY = i32::sub(y, field::paddleMiddle);
 }

@@ -23,6 +23,10 @@ public:
     void reseedFromClock() override { seed_ = static_cast<std::uint32_t>(clock_()); }
     std::uint32_t oneTo(std::uint32_t n) override;
 
+    // The generator's whole state, for a snapshot of a match.
+    std::uint32_t seed() const { return seed_; }
+    void setSeed(std::uint32_t seed) { seed_ = seed; }
+
 private:
     Clock clock_;
     std::uint32_t seed_ = 0;

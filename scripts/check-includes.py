@@ -24,13 +24,15 @@ MAY_INCLUDE = {
     "i18n": set(),
     "i18n/qt": {"i18n"},
     "game": {"i18n", "input"},
+    # The session runs the game for a match between two machines; it knows no transport.
+    "session": {"i18n", "game", "input"},
     "input": {"i18n"},
     "input/x11": {"input"},
     "input/qt": {"input", "input/x11"},
     "input/sdl": {"i18n", "input"},
 }
 # Plain C++: no Qt header at all.
-PLAIN = {"game", "i18n", "input", "input/x11"}
+PLAIN = {"game", "i18n", "input", "input/x11", "session"}
 UNCHECKED = ["tests", "bench", "tools", "fuzz"]
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc)$")

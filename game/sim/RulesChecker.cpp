@@ -50,6 +50,13 @@ void RulesChecker::afterEvent(bool newGame) {
     checkGameState();
 }
 
+void RulesChecker::afterRestore() {
+    score1_ = sim_.state.Score1;
+    score2_ = sim_.state.Score2;
+    checkMotionIntervals();
+    checkGameState();
+}
+
 void RulesChecker::checkPaddlesInField() {
     const GameState& s = sim_.state;
     const std::int32_t h = sim_.window.outerHeight();

@@ -21,6 +21,9 @@ public:
     // After an event (ticks included in it already checked); `newGame` when it was New, which
     // resets the scores.
     void afterEvent(bool newGame);
+    // The game was put back to an earlier state (a rollback): its scores are where the checks of
+    // points start again.
+    void afterRestore();
 
     // What broke first; empty while every rule has held.
     const std::string& broken() const { return broken_; }

@@ -3,11 +3,11 @@
 #include "TimerRules.h"
 
 void VirtualClockWindow::restart(Timer& timer) {
-    timer.due = now_ + timer_rules::effectivePeriodMs(timer.interval);
+    timer.due = clock_.now + timer_rules::effectivePeriodMs(timer.interval);
 }
 
 void VirtualClockWindow::setTimerEnabled(GameTimer which, bool enabled) {
-    Timer& timer = timers_[index(which)];
+    Timer& timer = clock_.timers[index(which)];
     if (timer.enabled == enabled)
         return;
     timer.enabled = enabled;
@@ -15,7 +15,7 @@ void VirtualClockWindow::setTimerEnabled(GameTimer which, bool enabled) {
 }
 
 void VirtualClockWindow::setTimerInterval(GameTimer which, std::uint32_t milliseconds) {
-    Timer& timer = timers_[index(which)];
+    Timer& timer = clock_.timers[index(which)];
     if (timer.interval == milliseconds)
         return;
     timer.interval = milliseconds;
@@ -34,7 +34,7 @@ void VirtualClockWindow::showScore(ScoreItem item, std::int64_t score) {
 
 VirtualClockWindow::Timer* VirtualClockWindow::nextDue() {
     Timer* next = nullptr;
-    for (Timer& timer : timers_)
+    for (Timer& timer : clock_.timers)
         if (timer.enabled && timer_rules::effectivePeriodMs(timer.interval) != 0 &&
             (!next || timer.due < next->due))
             next = &timer;
@@ -42,8 +42,8 @@ VirtualClockWindow::Timer* VirtualClockWindow::nextDue() {
 }
 
 void VirtualClockWindow::fire(Timer& timer) {
-    const auto which = static_cast<GameTimer>(&timer - timers_.data());
-    now_ = timer.due;
+    const auto which = static_cast<GameTimer>(&timer - clock_.timers.data());
+    clock_.now = timer.due;
     // The next tick is counted from this one, before the handler may change the interval.
     timer.due += timer_rules::effectivePeriodMs(timer.interval);
     if (onTick_)
@@ -53,10 +53,10 @@ void VirtualClockWindow::fire(Timer& timer) {
 }
 
 void VirtualClockWindow::advance(std::uint64_t milliseconds) {
-    const std::uint64_t end = now_ + milliseconds;
+    const std::uint64_t end = clock_.now + milliseconds;
     for (Timer* timer = nextDue(); timer && timer->due <= end; timer = nextDue())
         fire(*timer);
-    now_ = end;
+    clock_.now = end;
 }
 
 bool VirtualClockWindow::step() {

@@ -11,12 +11,33 @@
 #include <functional>
 
 class VirtualClockWindow : public GameWindow {
+    struct Timer {
+        std::uint32_t interval;
+        bool enabled = false;
+        std::uint64_t due = 0;
+    };
+
 public:
     using TickHandler = std::function<void(GameTimer)>;
 
+    // Everything of the window that the game's rules read or write: the clock, the three timers,
+    // the size, the border and the Pause mark. Copies by value, for a snapshot of a match.
+    struct Clock {
+        std::array<Timer, 3> timers{Timer{controlIntervalMs}, Timer{motionIntervalMs},
+                                    Timer{motionIntervalMs}};
+        std::uint64_t now = 0;
+        std::int32_t width = designOuterWidth;
+        std::int32_t height = designOuterHeight;
+        BorderStyle border = BorderStyle::Sizeable;
+        bool pauseChecked = false;
+    };
+
     VirtualClockWindow(std::int32_t width = designOuterWidth,
                        std::int32_t height = designOuterHeight)
-        : width_(width), height_(height) {}
+    {
+        clock_.width = width;
+        clock_.height = height;
+    }
 
     // Runs on every tick: normally the game's own handler for that timer.
     void setTickHandler(TickHandler handler) { onTick_ = std::move(handler); }
@@ -27,54 +48,48 @@ public:
     void advance(std::uint64_t milliseconds);
     // Fires the next tick that falls due, however far away; false when no timer runs.
     bool step();
-    std::uint64_t now() const { return now_; }
+    std::uint64_t now() const { return clock_.now; }
+
+    const Clock& clock() const { return clock_; }
+    void restore(const Clock& clock) { clock_ = clock; }
 
     void resize(std::int32_t width, std::int32_t height) {
-        width_ = width;
-        height_ = height;
+        clock_.width = width;
+        clock_.height = height;
     }
-    BorderStyle borderStyle() const { return border_; }
+    BorderStyle borderStyle() const { return clock_.border; }
     const std::string& scoreCaption(ScoreItem item) const {
         return captions_[static_cast<std::size_t>(item)];
     }
     int captionWrites() const { return captionWrites_; }
     bool closed() const { return closed_; }
 
-    bool timerEnabled(GameTimer timer) const override { return timers_[index(timer)].enabled; }
+    bool timerEnabled(GameTimer timer) const override {
+        return clock_.timers[index(timer)].enabled;
+    }
     void setTimerEnabled(GameTimer timer, bool enabled) override;
     std::uint32_t timerInterval(GameTimer timer) const override {
-        return timers_[index(timer)].interval;
+        return clock_.timers[index(timer)].interval;
     }
     void setTimerInterval(GameTimer timer, std::uint32_t milliseconds) override;
-    std::int32_t outerWidth() const override { return width_; }
-    std::int32_t outerHeight() const override { return height_; }
-    void setBorderStyle(BorderStyle style) override { border_ = style; }
+    std::int32_t outerWidth() const override { return clock_.width; }
+    std::int32_t outerHeight() const override { return clock_.height; }
+    void setBorderStyle(BorderStyle style) override { clock_.border = style; }
     void showScore(ScoreItem item, std::int64_t score) override;
-    bool pauseChecked() const override { return pauseChecked_; }
-    void setPauseChecked(bool checked) override { pauseChecked_ = checked; }
+    bool pauseChecked() const override { return clock_.pauseChecked; }
+    void setPauseChecked(bool checked) override { clock_.pauseChecked = checked; }
     void closeMainWindow() override { closed_ = true; }
 
 private:
-    struct Timer {
-        std::uint32_t interval;
-        bool enabled = false;
-        std::uint64_t due = 0;
-    };
     static std::size_t index(GameTimer timer) { return static_cast<std::size_t>(timer); }
     void restart(Timer& timer);
     // The timer that falls due first (the lowest-numbered on a tie); null when none runs.
     Timer* nextDue();
     void fire(Timer& timer);
 
-    std::array<Timer, 3> timers_{Timer{controlIntervalMs}, Timer{motionIntervalMs},
-                                 Timer{motionIntervalMs}};
-    std::uint64_t now_ = 0;
-    std::int32_t width_;
-    std::int32_t height_;
-    BorderStyle border_ = BorderStyle::Sizeable;
+    Clock clock_;
     std::array<std::string, 2> captions_{playerNames[0], playerNames[1]};
     int captionWrites_ = 0;
-    bool pauseChecked_ = false;
     bool closed_ = false;
     TickHandler onTick_;
     TickHandler afterTick_;

@@ -1,0 +1,24 @@
+#include "MatchSnapshot.h"
+
+#include "CanonicalBytes.h"
+#include "GameStateEncoding.h"
+
+std::uint64_t snapshotHash(const MatchSnapshot& snapshot) {
+    CanonicalBytes bytes;
+    addGameState(bytes, snapshot.game);
+    const VirtualClockWindow::Clock& clock = snapshot.clock;
+    for (const auto& timer : clock.timers) {
+        bytes.add(timer.interval);
+        bytes.add(timer.enabled);
+        bytes.add(timer.due);
+    }
+    bytes.add(clock.now);
+    bytes.add(clock.width);
+    bytes.add(clock.height);
+    bytes.add(clock.border == BorderStyle::Single);
+    bytes.add(clock.pauseChecked);
+    bytes.add(snapshot.randomSeed);
+    for (std::uint8_t moves : snapshot.pointerMoves)
+        bytes.add(moves);
+    return fnv1a64(bytes.bytes());
+}

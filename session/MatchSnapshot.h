@@ -1,0 +1,21 @@
+// A match's whole state at the start of a control tick, by value: the game state, the window's
+// clock and timers, the random generator and the pointer counts last applied. Restoring it and
+// running the same inputs gives the same match, bit for bit.
+#pragma once
+
+#include "GameState.h"
+#include "VirtualClockWindow.h"
+
+#include <array>
+#include <cstdint>
+
+struct MatchSnapshot {
+    GameState game;
+    VirtualClockWindow::Clock clock;
+    std::uint32_t randomSeed = 0;
+    std::array<std::uint8_t, 2> pointerMoves{};
+};
+
+// The snapshot's hash, the same on every machine: 64-bit FNV-1a over its canonical bytes (every
+// field at a fixed width, little-endian, in the order declared), never over raw memory.
+std::uint64_t snapshotHash(const MatchSnapshot& snapshot);
