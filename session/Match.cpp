@@ -10,7 +10,8 @@ std::size_t sideIndex(Side side) {
 
 } // namespace
 
-Match::Match(const MatchConfig& config) : sim_(&library_, nullptr, config.seed) {
+Match::Match(const MatchConfig& config)
+    : random_(config.seed, sim_.window), sim_(&library_, &random_) {
     sim_.window.resize(config.width, config.height);
     sim_.state.PaddleSpeed = config.paddleSpeed;
     sim_.state.BallSpeedMode = config.ballSpeedMode;
@@ -65,12 +66,12 @@ void Match::applyControlAndPointer(Side side, const SideInput& input) {
 }
 
 MatchSnapshot Match::snapshot() const {
-    return {sim_.state, sim_.window.clock(), sim_.clockRandom.seed(), pointerMoves_};
+    return {sim_.state, sim_.window.clock(), random_.seed(), pointerMoves_};
 }
 
 void Match::restore(const MatchSnapshot& snapshot) {
     sim_.state = snapshot.game;
     sim_.window.restore(snapshot.clock);
-    sim_.clockRandom.setSeed(snapshot.randomSeed);
+    random_.setSeed(snapshot.randomSeed);
     pointerMoves_ = snapshot.pointerMoves;
 }

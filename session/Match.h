@@ -5,6 +5,7 @@
 // the same match at every tick.
 #pragma once
 
+#include "MatchRandom.h"
 #include "MatchSnapshot.h"
 #include "SideInput.h"
 #include "SimulatedGame.h"
@@ -68,6 +69,8 @@ private:
 
     TickKeys keys_;
     SnapshotInputLibrary library_{keys_};
+    // Seeded from the window's clock, which the game below owns.
+    MatchRandom random_;
     SimulatedGame sim_;
     std::array<std::uint8_t, 2> pointerMoves_{};
     std::function<void(MatchCommand)> afterCommand_;

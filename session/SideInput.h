@@ -20,6 +20,7 @@ enum class MatchCommand : std::uint8_t {
 
 struct SideInput {
     SideControl control = SideControl::Keys;
+    // With Computer only.
     std::uint8_t computerLevel = 0;
     bool upHeld = false;
     bool downHeld = false;
