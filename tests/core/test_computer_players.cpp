@@ -55,6 +55,33 @@ private slots:
         QTEST(side.AITargetY, "target");
     }
 
+    // The line is computed in double, and its bits must be the same on every machine of a match.
+    // In these rows the double's rounding of the quotient and the sum gives another integer than
+    // exact arithmetic would: a compiler that fused, reordered or widened the operations, or a
+    // library rint that rounded otherwise, would land on the exact one.
+    void lineKeepsTheBitsOfDouble_data() {
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<int>("target");
+        // 1444627795 / 963085162 + 800428267 is 800428268.50000005…: the sum rounds to
+        // 800428268.5 in double, and that to the even 800428268 (exactly: 800428269).
+        QTest::newRow("sum rounded to a half, even below")
+            << QPoint(1, 800428267) << QPoint(963085163, -644199528) << 800428268;
+        // 692327434 / 1384654714 + 1865463920 is 1865463920.50000006…: likewise.
+        QTest::newRow("sum rounded to a half, even at the floor")
+            << QPoint(1, 1865463920) << QPoint(1384654715, 1173136486) << 1865463920;
+    }
+    void lineKeepsTheBitsOfDouble() {
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        RulesFixture f;
+        f.s.Paddle1Y = f.s.Paddle2Y = -1000; // no return
+        // The second sample lies past the right goal: the point that follows forgets the samples
+        // but keeps the target.
+        twoSamples(f, true, first, second);
+        QTEST(f.s.AI1TargetY, "target");
+    }
+
     void equalSamplesKeepTheTarget() {
         RulesFixture f;
         f.s.AI1TargetY = 77;
