@@ -32,10 +32,8 @@ RollbackSession::RollbackSession(const SessionConfig& config, SessionLink& link)
 bool RollbackSession::mustWait() const {
     const std::uint64_t next = match_.tick();
     return next >= remoteKnown_ + predictionWindow ||
-           // Every unacknowledged input must fit in one datagram, and every unacknowledged hash in
-           // the ring that keeps it.
-           localKnown_ + 1 - localAcked_ > SessionMessage::maxInputs ||
-           next >= peerHoldsHashes_ + hashRing / 2;
+           // Every unacknowledged input must fit in one datagram.
+           localKnown_ + 1 - localAcked_ > SessionMessage::maxInputs;
 }
 
 bool RollbackSession::advance(const SideInput& local) {
@@ -88,12 +86,11 @@ void RollbackSession::rollBackTo(std::uint64_t tick) {
 void RollbackSession::receive(std::span<const std::uint8_t> bytes) {
     const std::optional<SessionMessage> message = decodeMessage(bytes);
     // The other side can hold only what was sent to it.
-    if (!message || message->inputsReceived > localKnown_ || message->hashesReceived > hashed_) {
+    if (!message || message->inputsReceived > localKnown_) {
         ++stats_.droppedMessages;
         return;
     }
     localAcked_ = std::max<std::uint64_t>(localAcked_, message->inputsReceived);
-    peerHoldsHashes_ = std::max<std::uint64_t>(peerHoldsHashes_, message->hashesReceived);
     if (message->tick >= peerTick_) {
         peerTick_ = message->tick;
         remoteAdvantage_ += (message->advantage - remoteAdvantage_) * advantageSmoothing;
@@ -133,11 +130,11 @@ void RollbackSession::takeInputs(const SessionMessage& message) {
 void RollbackSession::takeHashes(const SessionMessage& message) {
     for (std::size_t i = 0; i < message.hashes.size(); ++i) {
         const std::uint64_t tick = std::uint64_t{message.firstHashTick} + i;
-        if (tick < peerHashesKnown_)
+        // Only ticks not compared yet, and no further ahead than the ring keeps them.
+        if (tick < compared_ || tick >= compared_ + hashRing)
             continue;
-        if (tick > peerHashesKnown_ || tick >= compared_ + hashRing)
-            break;
-        peerHashes_[peerHashesKnown_++ % hashRing] = message.hashes[i];
+        peerHashes_[tick % hashRing] = {tick + 1, message.hashes[i]};
+        peerHashedMark_ = std::max(peerHashedMark_, tick + 1);
     }
 }
 
@@ -149,28 +146,38 @@ void RollbackSession::confirmTicks() {
             t + 1 < next ? frames_[(t + 1) % frameRing].start : match_.snapshot();
         const std::uint64_t hash = snapshotHash(after);
         ownHashes_[t % hashRing] = hash;
-        if (observer_)
-            observer_(t, inputsOf(t, frames_[t % frameRing].remoteUsed), hash);
         confirmed_ = {.ticks = t + 1,
                       .score1 = after.game.Score1,
                       .score2 = after.game.Score2,
                       .pauseChecked = after.clock.pauseChecked,
                       .gameStopped = after.game.GameStopped};
+        if (observer_)
+            observer_(t, inputsOf(t, frames_[t % frameRing].remoteUsed), hash);
     }
     hashed_ = std::max(hashed_, through);
     compareHashes();
 }
 
 void RollbackSession::compareHashes() {
-    const std::uint64_t until = std::min(hashed_, peerHashesKnown_);
-    for (; compared_ < until && !desync_; ++compared_) {
-        // A hash this side no longer keeps cannot be compared.
-        if (compared_ + hashRing < hashed_)
+    for (; compared_ < hashed_ && !desync_; ++compared_) {
+        const PeerHash& peer = peerHashes_[compared_ % hashRing];
+        if (peer.tickMark != compared_ + 1) {
+            // Still on its way, unless the other side has long since sent newer ones.
+            if (peerHashedMark_ <= compared_ + hashRing / 2)
+                return;
+            ++stats_.uncomparedTicks;
             continue;
+        }
+        // This side keeps its own hashes as far back as its ring reaches.
+        if (compared_ + hashRing < hashed_) {
+            ++stats_.uncomparedTicks;
+            continue;
+        }
         const std::uint64_t own = ownHashes_[compared_ % hashRing];
-        const std::uint64_t peer = peerHashes_[compared_ % hashRing];
-        if (own != peer)
-            desync_ = Desync{.tick = compared_, .foundHere = true, .localHash = own, .remoteHash = peer};
+        ++stats_.comparedTicks;
+        if (own != peer.hash)
+            desync_ = Desync{
+                .tick = compared_, .foundHere = true, .localHash = own, .remoteHash = peer.hash};
     }
 }
 
@@ -184,15 +191,16 @@ void RollbackSession::sendUpdate() {
     message.tick = static_cast<std::uint32_t>(next);
     message.advantage = advantage;
     message.inputsReceived = static_cast<std::uint32_t>(remoteKnown_);
-    message.hashesReceived = static_cast<std::uint32_t>(peerHashesKnown_);
     message.desyncMark = desync_ ? static_cast<std::uint32_t>(desync_->tick + 1) : 0;
     message.firstInputTick = static_cast<std::uint32_t>(localAcked_);
     for (std::uint64_t t = localAcked_; t < localKnown_; ++t)
         message.inputs.push_back(local_[t % inputRing]);
-    message.firstHashTick = static_cast<std::uint32_t>(peerHoldsHashes_);
-    const std::uint64_t hashesEnd =
-        std::min<std::uint64_t>(hashed_, peerHoldsHashes_ + SessionMessage::maxHashes);
-    for (std::uint64_t t = peerHoldsHashes_; t < hashesEnd; ++t)
+    // The newest confirmed ticks' hashes: a few ticks confirm between two datagrams, so each hash
+    // travels in several.
+    const std::uint64_t firstHash =
+        hashed_ - std::min<std::uint64_t>(hashed_, SessionMessage::maxHashes);
+    message.firstHashTick = static_cast<std::uint32_t>(firstHash);
+    for (std::uint64_t t = firstHash; t < hashed_; ++t)
         message.hashes.push_back(ownHashes_[t % hashRing]);
     link_.send(encodeMessage(message));
 }

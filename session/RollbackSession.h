@@ -48,6 +48,10 @@ struct SessionStats {
     // Control ticks refused because the other side was too far behind.
     std::uint64_t stalls = 0;
     std::uint64_t droppedMessages = 0;
+    // Confirmed ticks whose hashes the two sides compared, and those whose hash never came (every
+    // datagram that carried it was lost).
+    std::uint64_t comparedTicks = 0;
+    std::uint64_t uncomparedTicks = 0;
 };
 
 class RollbackSession {
@@ -80,7 +84,8 @@ public:
     std::uint32_t tickPeriodMicros() const;
     const SessionStats& stats() const { return stats_; }
 
-    // For checks: every confirmed tick, once, with its inputs and the hash of the state after it.
+    // For checks: every confirmed tick, once, with its inputs and the hash of the state after it;
+    // confirmed() is that tick's meanwhile.
     using ConfirmedObserver =
         std::function<void(std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash)>;
     void setConfirmedObserver(ConfirmedObserver observer) { observer_ = std::move(observer); }
@@ -93,6 +98,11 @@ private:
     struct Frame {
         MatchSnapshot start;
         SideInput remoteUsed;
+    };
+    struct PeerHash {
+        // 1 + the tick it belongs to; 0 for none.
+        std::uint64_t tickMark = 0;
+        std::uint64_t hash = 0;
     };
 
     bool mustWait() const;
@@ -112,16 +122,16 @@ private:
     std::array<SideInput, inputRing> local_{};
     std::array<SideInput, inputRing> remote_{};
     std::array<std::uint64_t, hashRing> ownHashes_{};
-    std::array<std::uint64_t, hashRing> peerHashes_{};
+    std::array<PeerHash, hashRing> peerHashes_{};
 
     // Each counts ticks from 0: everything below it is known (or done).
     std::uint64_t localKnown_;
     std::uint64_t localAcked_ = 0;
     std::uint64_t remoteKnown_ = 0;
     std::uint64_t hashed_ = 0;
-    std::uint64_t peerHashesKnown_ = 0;
-    std::uint64_t peerHoldsHashes_ = 0;
     std::uint64_t compared_ = 0;
+    // 1 + the newest tick the other side sent a hash of.
+    std::uint64_t peerHashedMark_ = 0;
 
     std::uint64_t peerTick_ = 0;
     // Smoothed advantages: how far each side runs ahead of what it last heard of the other.

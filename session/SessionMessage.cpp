@@ -1,6 +1,6 @@
-// Layout, little-endian: kind (1), tick, advantage (1, signed), inputsReceived, hashesReceived,
-// desyncMark, firstInputTick, input count (1), inputs (11 bytes each), firstHashTick, hash count
-// (1), hashes (8 bytes each). Ticks are 4 bytes.
+// Layout, little-endian: kind (1), tick, advantage (1, signed), inputsReceived, desyncMark,
+// firstInputTick, input count (1), inputs (11 bytes each), firstHashTick, hash count (1), hashes
+// (8 bytes each). Ticks are 4 bytes.
 #include "SessionMessage.h"
 
 #include "CanonicalBytes.h"
@@ -22,7 +22,8 @@ public:
             return false;
         value = 0;
         for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-            value = static_cast<Unsigned>(value | static_cast<Unsigned>(bytes_[offset_++]) << (8 * i));
+            value =
+                static_cast<Unsigned>(value | static_cast<Unsigned>(bytes_[offset_++]) << (8 * i));
         return true;
     }
     bool atEnd() const { return offset_ == bytes_.size(); }
@@ -52,7 +53,8 @@ bool readInput(StrictReader& in, SideInput& input) {
         return false;
     input.pointerRow = static_cast<std::int32_t>(row);
     if (control > static_cast<std::uint8_t>(SideControl::Computer) || level > HardLevel ||
-        (keys & ~(upBit | downBit)) != 0 || command > static_cast<std::uint8_t>(MatchCommand::Settings) ||
+        (keys & ~(upBit | downBit)) != 0 ||
+        command > static_cast<std::uint8_t>(MatchCommand::Settings) ||
         input.pointerRow < -SessionMessage::maxPointerRow ||
         input.pointerRow > SessionMessage::maxPointerRow)
         return false;
@@ -75,7 +77,6 @@ std::vector<std::uint8_t> encodeMessage(const SessionMessage& message) {
     out.add(message.tick);
     out.add(static_cast<std::uint8_t>(message.advantage));
     out.add(message.inputsReceived);
-    out.add(message.hashesReceived);
     out.add(message.desyncMark);
     out.add(message.firstInputTick);
     out.add(static_cast<std::uint8_t>(message.inputs.size()));
@@ -93,8 +94,8 @@ std::optional<SessionMessage> decodeMessage(std::span<const std::uint8_t> bytes)
     SessionMessage message;
     std::uint8_t kind = 0, advantage = 0, inputCount = 0, hashCount = 0;
     if (!in.read(kind) || kind != inputsKind || !in.read(message.tick) || !in.read(advantage) ||
-        !in.read(message.inputsReceived) || !in.read(message.hashesReceived) ||
-        !in.read(message.desyncMark) || !in.read(message.firstInputTick) || !in.read(inputCount) ||
+        !in.read(message.inputsReceived) || !in.read(message.desyncMark) ||
+        !in.read(message.firstInputTick) || !in.read(inputCount) ||
         inputCount > SessionMessage::maxInputs)
         return std::nullopt;
     message.advantage = static_cast<std::int8_t>(advantage);

@@ -1,7 +1,8 @@
 // The datagram two rollback sessions exchange, sent at every control tick: where the sender is,
-// what it holds of the other's inputs and hashes, its own inputs not yet acknowledged and the
-// hashes of its confirmed ticks. Every input is resent until acknowledged, so a lost datagram
-// costs nothing. Decoding checks every field and refuses the whole datagram on any fault.
+// what it holds of the other's inputs, its own inputs not yet acknowledged and the hashes of its
+// newest confirmed ticks. Every input is resent until acknowledged and every hash in the next
+// datagrams too, so a lost datagram costs nothing. Decoding checks every field and refuses the
+// whole datagram on any fault.
 #pragma once
 
 #include "SideInput.h"
@@ -22,9 +23,8 @@ struct SessionMessage {
     std::uint32_t tick = 0;
     // How many ticks the sender is ahead of the last tick it heard the receiver run.
     std::int8_t advantage = 0;
-    // The receiver's inputs and hashes the sender holds: every tick below these.
+    // The receiver's inputs the sender holds: every tick below this.
     std::uint32_t inputsReceived = 0;
-    std::uint32_t hashesReceived = 0;
     // 1 + the tick at which the sender found the two matches apart; 0 while they agree.
     std::uint32_t desyncMark = 0;
     // The sender's inputs from firstInputTick on, and its hashes from firstHashTick on.

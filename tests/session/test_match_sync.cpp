@@ -53,8 +53,8 @@ private slots:
             const std::int64_t scoresBefore = match.state().Score1 + match.state().Score2;
             match.runTick(inputs[t]);
             hashes.push_back(snapshotHash(match.snapshot()));
-            points += static_cast<std::uint64_t>(
-                std::max<std::int64_t>(0, match.state().Score1 + match.state().Score2 - scoresBefore));
+            points += static_cast<std::uint64_t>(std::max<std::int64_t>(
+                0, match.state().Score1 + match.state().Score2 - scoresBefore));
             for (const SideInput& input : {inputs[t].left, inputs[t].right})
                 controlsSeen.insert({input.control, input.computerLevel});
             speedModesSeen.insert(match.state().BallSpeedMode);
@@ -66,9 +66,10 @@ private slots:
             for (std::uint64_t r = t + 1 - depth; r <= t; ++r) {
                 match.runTick(inputs[r]);
                 if (snapshotHash(match.snapshot()) != hashes[r])
-                    QFAIL(qPrintable(QStringLiteral("tick %1 ran again from tick %2 came out otherwise")
-                                         .arg(r)
-                                         .arg(t + 1 - depth)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("tick %1 ran again from tick %2 came out otherwise")
+                            .arg(r)
+                            .arg(t + 1 - depth)));
             }
         }
         QCOMPARE(checker.broken(), std::string());
