@@ -88,6 +88,13 @@ PairedRunResult runPairedSessions(const PairedRunOptions& options) {
         for (std::size_t i = 0; i < 2; ++i)
             if (machines[i]->nextTickMicros <= now)
                 runControlTick(*machines[i], result.sides[i], options.ticks);
+        const std::uint64_t leftTick = machines[0]->session.tick();
+        const std::uint64_t rightTick = machines[1]->session.tick();
+        if (std::min(leftTick, rightTick) >= options.ticks / 2 &&
+            std::max(leftTick, rightTick) < options.ticks)
+            result.largestLateLead =
+                std::max(result.largestLateLead,
+                         std::max(leftTick, rightTick) - std::min(leftTick, rightTick));
     }
 
     result.finished = finished();

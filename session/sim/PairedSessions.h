@@ -40,6 +40,9 @@ struct PairedRunResult {
     PairedSideRecord sides[2];
     // Both ran every tick and confirmed it.
     bool finished = false;
+    // How far apart the two sides' ticks were, at most, over the second half of the match: what
+    // the time sync leaves of a late start.
+    std::uint64_t largestLateLead = 0;
     std::uint64_t datagramsSent = 0;
 };
 

@@ -133,6 +133,22 @@ private slots:
               static_cast<unsigned long long>(depthPercentile(all, {}, 0.99)),
               static_cast<unsigned long long>(stalls), matchesPerCell);
     }
+
+    // A side that starts 120 ms late is caught up with: the one ahead runs its ticks a little
+    // longer until the two are level, rather than running ahead until the prediction window stops
+    // it.
+    void aLateStartIsCaughtUpWith() {
+        PairedRunOptions options;
+        options.link = {.roundTripMs = 40, .jitterMicros = 2000};
+        options.seed = 3;
+        options.ticks = 3000;
+        options.startOffsetMicros = 120'000;
+        options.match = {.seed = 4, .width = 360, .height = 260};
+        const PairedRunResult result = runPairedSessions(options);
+        QVERIFY(result.finished);
+        QVERIFY2(result.largestLateLead <= 2, qPrintable(QString::number(result.largestLateLead)));
+        QCOMPARE(result.sides[0].finalHash, result.sides[1].finalHash);
+    }
 };
 
 QTEST_APPLESS_MAIN(SessionGridTest)
