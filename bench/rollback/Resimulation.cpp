@@ -3,6 +3,7 @@
 // datagram whose input differs from the prediction 15 ticks back (decoding, restoring, running 15
 // ticks again, hashing the ticks it confirms). Made-up players play the match at the design size.
 // Usage: bench_rollback [--samples N]
+#include "HeldLink.h"
 #include "MonotonicClock.h"
 #include "Options.h"
 #include "Percentiles.h"
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cstdio>
-#include <deque>
 
 namespace {
 
@@ -58,19 +58,6 @@ std::vector<double> matchResimulation(int samples) {
     return us;
 }
 
-struct HeldLink : SessionLink {
-    void send(std::span<const std::uint8_t> bytes) override {
-        sent.emplace_back(bytes.begin(), bytes.end());
-    }
-    std::deque<std::vector<std::uint8_t>> sent;
-};
-
-void deliverAll(HeldLink& link, RollbackSession& to) {
-    for (const auto& bytes : link.sent)
-        to.receive(bytes);
-    link.sent.clear();
-}
-
 // Two sessions: the right side's datagrams reach the left one in bursts of 15 ticks, each burst
 // with keys other than the left predicted, so that its datagram rolls the left back 15 ticks.
 std::vector<double> sessionRollback(int samples) {
@@ -86,11 +73,11 @@ std::vector<double> sessionRollback(int samples) {
         right.advance(rightKeys);
         left.sendUpdate();
         right.sendUpdate();
-        deliverAll(leftLink, right);
+        leftLink.deliverAll(right);
     };
     for (int t = 0; t < warmUpTicks; ++t) {
         tick();
-        deliverAll(rightLink, left);
+        rightLink.deliverAll(left);
     }
     while (static_cast<int>(us.size()) < samples) {
         rightKeys.upHeld = !rightKeys.upHeld;

@@ -11,14 +11,6 @@ constexpr std::uint32_t pointerMoveChance = 3000;
 
 } // namespace
 
-// splitmix64: portable, and good enough to script a player.
-std::uint64_t ScriptedSide::draw() {
-    std::uint64_t z = (seed_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 void ScriptedSide::newSpellOfKeys() {
     const std::uint32_t keys = below(4);
     held_.upHeld = (keys & 1) != 0;

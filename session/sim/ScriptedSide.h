@@ -5,24 +5,24 @@
 #pragma once
 
 #include "SideInput.h"
+#include "SplitMix64.h"
 
 #include <cstdint>
 
 class ScriptedSide {
 public:
-    ScriptedSide(std::uint64_t seed, bool startsTheGame) : seed_(seed), starts_(startsTheGame) {}
+    ScriptedSide(std::uint64_t seed, bool startsTheGame) : draws_(seed), starts_(startsTheGame) {}
 
     // The input for the next tick this side samples.
     SideInput next();
 
 private:
-    std::uint64_t draw();
     // A number below n, each equally likely enough for a script.
-    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(draw() % n); }
+    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(draws_.next() % n); }
     void newSpellOfKeys();
     void changeControl();
 
-    std::uint64_t seed_;
+    SplitMix64 draws_;
     bool starts_;
     std::uint64_t ticks_ = 0;
     SideInput held_;

@@ -1,12 +1,5 @@
 #include "SimulatedNetwork.h"
 
-std::uint64_t SimulatedNetwork::draw() {
-    std::uint64_t z = (seed_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 void SimulatedNetwork::send(Side from, std::span<const std::uint8_t> bytes) {
     ++sent_;
     if (chance(conditions_.lossPer10k)) {
@@ -17,7 +10,7 @@ void SimulatedNetwork::send(Side from, std::span<const std::uint8_t> bytes) {
     const Side to = from == Side::Left ? Side::Right : Side::Left;
     for (int copy = 0; copy < copies; ++copy) {
         const std::uint64_t jitter =
-            conditions_.jitterMicros == 0 ? 0 : draw() % (conditions_.jitterMicros + 1);
+            conditions_.jitterMicros == 0 ? 0 : draws_.next() % (conditions_.jitterMicros + 1);
         const std::uint64_t arrival = now_ + conditions_.roundTripMs * 500ULL + jitter;
         inFlight_.emplace(arrival, Datagram{to, {bytes.begin(), bytes.end()}});
     }

@@ -5,6 +5,7 @@
 
 #include "SessionLink.h"
 #include "Side.h"
+#include "SplitMix64.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,8 @@ public:
     using Receiver = std::function<void(std::span<const std::uint8_t>)>;
 
     SimulatedNetwork(const LinkConditions& conditions, std::uint64_t seed)
-        : conditions_(conditions),
-          seed_(seed), ends_{End(*this, Side::Left), End(*this, Side::Right)} {}
+        : conditions_(conditions), draws_(seed),
+          ends_{End(*this, Side::Left), End(*this, Side::Right)} {}
 
     // What a side sends on: toward the other side.
     SessionLink& linkFrom(Side side) { return ends_[index(side)]; }
@@ -58,12 +59,11 @@ private:
     };
 
     static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
-    std::uint64_t draw();
-    bool chance(std::uint32_t per10k) { return draw() % 10'000 < per10k; }
+    bool chance(std::uint32_t per10k) { return draws_.next() % 10'000 < per10k; }
     void send(Side from, std::span<const std::uint8_t> bytes);
 
     LinkConditions conditions_;
-    std::uint64_t seed_;
+    SplitMix64 draws_;
     End ends_[2];
     Receiver receivers_[2];
     std::uint64_t now_ = 0;

@@ -1,27 +1,10 @@
 // The rollback session's edges: waiting past the prediction window, a desync found and told, a
 // point that shows only once confirmed, and datagrams that are not what they claim.
-#include "RollbackSession.h"
+#include "HeldLink.h"
 
 #include <QTest>
 
-#include <deque>
-
 namespace {
-
-// Keeps what a session sends, for the test to hand over (or not).
-struct HeldLink : SessionLink {
-    void send(std::span<const std::uint8_t> bytes) override {
-        sent.emplace_back(bytes.begin(), bytes.end());
-    }
-    std::deque<std::vector<std::uint8_t>> sent;
-};
-
-// Hands every datagram held so far to the receiver.
-void deliver(HeldLink& link, RollbackSession& to) {
-    for (const auto& bytes : link.sent)
-        to.receive(bytes);
-    link.sent.clear();
-}
 
 struct Pair {
     explicit Pair(MatchConfig leftMatch = {}, MatchConfig rightMatch = {})
@@ -34,8 +17,8 @@ struct Pair {
         right.advance(rightInput);
         left.sendUpdate();
         right.sendUpdate();
-        deliver(leftLink, right);
-        deliver(rightLink, left);
+        leftLink.deliverAll(right);
+        rightLink.deliverAll(left);
     }
 
     HeldLink leftLink;
@@ -70,7 +53,7 @@ private slots:
         for (int t = 0; t < 5; ++t)
             QVERIFY(pair.right.advance({}));
         pair.right.sendUpdate();
-        deliver(pair.rightLink, pair.left);
+        pair.rightLink.deliverAll(pair.left);
         for (int t = 0; t < 6; ++t)
             QVERIFY(pair.left.advance({}));
         QVERIFY(!pair.left.waiting());
@@ -101,9 +84,9 @@ private slots:
             predicted.push_back(now.Score1 + now.Score2);
             pair.left.sendUpdate();
             pair.right.sendUpdate();
-            deliver(pair.leftLink, pair.right);
+            pair.leftLink.deliverAll(pair.right);
             if (t % 8 == 7)
-                deliver(pair.rightLink, pair.left);
+                pair.rightLink.deliverAll(pair.left);
         }
         int vanished = 0;
         for (std::size_t t = 1; t < confirmed.size(); ++t) {
