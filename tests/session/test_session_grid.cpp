@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int matchesPerCell = 8;
+#ifndef SESSION_GRID_MATCHES
+#define SESSION_GRID_MATCHES 8
+#endif
+constexpr int matchesPerCell = SESSION_GRID_MATCHES;
 // A minute of play each.
 constexpr std::uint64_t ticksPerMatch = 6000;
 // The input delays the matches of a cell take in turn, the default first; no more than the link's
