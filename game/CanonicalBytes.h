@@ -11,6 +11,7 @@ class CanonicalBytes {
 public:
     void add(bool value) { bytes_.push_back(value ? 1 : 0); }
     void add(std::uint8_t value) { bytes_.push_back(value); }
+    void add(std::uint16_t value) { addLittleEndian(value, 2); }
     void add(std::uint32_t value) { addLittleEndian(value, 4); }
     void add(std::int32_t value) { addLittleEndian(static_cast<std::uint32_t>(value), 4); }
     void add(std::uint64_t value) { addLittleEndian(value, 8); }

@@ -10,6 +10,8 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
 # The X server's screen saver, kept off while a game runs.
 build_packages+=(libxcb-screensaver0-dev)
 build_packages+=(libsdl2-dev)
+# Network play: ENet, the transport two games play over.
+build_packages+=(libenet-dev)
 # The translation tools that build the game's catalogues, and Qt's own catalogues.
 build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 package_packages=(dpkg-dev)

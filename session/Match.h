@@ -21,6 +21,8 @@ struct MatchConfig {
     std::int32_t height = designOuterHeight;
     std::uint8_t paddleSpeed = GameState{}.PaddleSpeed;
     std::uint8_t ballSpeedMode = GameState{}.BallSpeedMode;
+
+    bool operator==(const MatchConfig&) const = default;
 };
 
 // The control tick, the unit of input: T1's period.

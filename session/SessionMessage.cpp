@@ -5,33 +5,13 @@
 
 #include "CanonicalBytes.h"
 #include "GameTerms.h"
+#include "StrictReader.h"
 
 namespace {
 
 constexpr std::uint8_t inputsKind = 1;
 constexpr std::uint8_t upBit = 1;
 constexpr std::uint8_t downBit = 2;
-
-// Reads fixed-width little-endian values; once a read runs past the end, every later one fails.
-class StrictReader {
-public:
-    explicit StrictReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    template <typename Unsigned> bool read(Unsigned& value) {
-        if (bytes_.size() - offset_ < sizeof(Unsigned))
-            return false;
-        value = 0;
-        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-            value =
-                static_cast<Unsigned>(value | static_cast<Unsigned>(bytes_[offset_++]) << (8 * i));
-        return true;
-    }
-    bool atEnd() const { return offset_ == bytes_.size(); }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t offset_ = 0;
-};
 
 void addInput(CanonicalBytes& out, const SideInput& input) {
     out.add(static_cast<std::uint8_t>(input.control));
