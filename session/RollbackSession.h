@@ -67,6 +67,8 @@ public:
     // later). Returns false, running nothing and keeping nothing of the input, while the prediction
     // window is full (waiting() then says so) or after a desync.
     bool advance(const SideInput& local);
+    // Whether advance would run a tick now.
+    bool canAdvance() const { return !desync_ && !mustWait(); }
     // Sends the datagram of the moment; called at every control tick, also while waiting.
     void sendUpdate();
     // A datagram from the other side; anything malformed or out of range is dropped and counted.

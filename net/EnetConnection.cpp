@@ -1,0 +1,154 @@
+#include "EnetConnection.h"
+
+#include <QSocketNotifier>
+#include <QtEndian>
+
+#include <enet/enet.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t channelCount = 2;
+
+// ENet's global state, set up once for the program's life.
+bool enetReady() {
+    static const bool ready = [] {
+        if (enet_initialize() != 0)
+            return false;
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    return ready;
+}
+
+} // namespace
+
+EnetConnection::EnetConnection(QObject* parent) : QObject(parent) {}
+
+EnetConnection::~EnetConnection() {
+    notifier_.reset();
+    if (host_) {
+        if (peer_)
+            enet_peer_disconnect_now(peer_, 0);
+        enet_host_destroy(host_);
+    }
+}
+
+bool EnetConnection::start(const void* address, std::size_t peers, QString& error) {
+    if (!enetReady()) {
+        error = QStringLiteral("ENet could not start");
+        return false;
+    }
+    host_ = enet_host_create(static_cast<const ENetAddress*>(address), peers, channelCount, 0, 0);
+    if (!host_) {
+        error = QStringLiteral("the port is in use or cannot be opened");
+        return false;
+    }
+    host_->maximumPacketSize = maxPacketBytes;
+    host_->maximumWaitingData = maxWaitingBytes;
+    host_->duplicatePeers = 1;
+    watchSocket();
+    return true;
+}
+
+bool EnetConnection::host(std::uint16_t port, QString& error) {
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    return start(&address, 1, error);
+}
+
+bool EnetConnection::join(const QHostAddress& address, std::uint16_t port, QString& error) {
+    bool ipv4 = false;
+    const quint32 ip = address.toIPv4Address(&ipv4);
+    if (!ipv4) {
+        error = QStringLiteral("not an IPv4 address");
+        return false;
+    }
+    if (!start(nullptr, 1, error))
+        return false;
+    ENetAddress peerAddress{};
+    peerAddress.host = qToBigEndian(ip);
+    peerAddress.port = port;
+    peer_ = enet_host_connect(host_, &peerAddress, channelCount, 0);
+    if (!peer_) {
+        error = QStringLiteral("no connection could be started");
+        return false;
+    }
+    enet_peer_timeout(peer_, 0, silenceTimeoutMs, silenceTimeoutMs);
+    enet_host_flush(host_);
+    return true;
+}
+
+void EnetConnection::watchSocket() {
+    notifier_ = std::make_unique<QSocketNotifier>(static_cast<qintptr>(host_->socket),
+                                                  QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &EnetConnection::service);
+}
+
+void EnetConnection::send(EnetChannel channel, std::span<const std::uint8_t> bytes) {
+    if (!connected() || bytes.size() > maxPacketBytes)
+        return;
+    const enet_uint32 flags =
+        channel == EnetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (packet && enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0)
+        enet_packet_destroy(packet);
+    enet_host_flush(host_);
+}
+
+void EnetConnection::service() {
+    if (!host_)
+        return;
+    ENetEvent event{};
+    while (host_ && enet_host_service(host_, &event, 0) > 0) {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            // The host takes its one peer; ENet refuses any other while it is there.
+            peer_ = event.peer;
+            connected_ = true;
+            enet_peer_timeout(peer_, 0, silenceTimeoutMs, silenceTimeoutMs);
+            emit peerConnected();
+            break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const bool ours = event.peer == peer_ && event.channelID < channelCount;
+            if (ours)
+                emit received(static_cast<EnetChannel>(event.channelID),
+                              QByteArray(reinterpret_cast<const char*>(event.packet->data),
+                                         static_cast<qsizetype>(event.packet->dataLength)));
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (event.peer == peer_) {
+                peer_ = nullptr;
+                connected_ = false;
+                emit peerDisconnected();
+            }
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+}
+
+void EnetConnection::disconnectPeer() {
+    if (!peer_)
+        return;
+    enet_peer_disconnect_later(peer_, 0);
+    enet_host_flush(host_);
+    connected_ = false;
+}
+
+std::uint32_t EnetConnection::roundTripMs() const {
+    return connected() ? peer_->roundTripTime : 0;
+}
+
+std::uint16_t EnetConnection::port() const {
+    return host_ ? host_->address.port : 0;
+}
+
+QHostAddress EnetConnection::peerAddress() const {
+    return peer_ ? QHostAddress(qFromBigEndian(peer_->address.host)) : QHostAddress();
+}

@@ -1,0 +1,68 @@
+// One ENet connection with one peer, driven from the Qt event loop: a socket notifier on ENet's
+// socket wakes it when a datagram arrives, and `service` runs ENet's timers (resends, pings, the
+// peer's time-out) at every control tick. Channel 0 is reliable and ordered (greeting, goodbye),
+// channel 1 unsequenced (the session's datagrams, which resend what matters themselves). ENet's
+// own limits are set for this game: one peer, packets of at most 4 KiB, 64 KiB waiting at most.
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QSocketNotifier;
+struct _ENetHost;
+struct _ENetPeer;
+
+enum class EnetChannel : std::uint8_t { Reliable, Unsequenced };
+
+class EnetConnection : public QObject {
+    Q_OBJECT
+
+public:
+    // A peer that answers nothing for this long is gone.
+    static constexpr std::uint32_t silenceTimeoutMs = 5000;
+    static constexpr std::size_t maxPacketBytes = 4096;
+    static constexpr std::size_t maxWaitingBytes = 64 * 1024;
+
+    explicit EnetConnection(QObject* parent = nullptr);
+    ~EnetConnection() override;
+
+    // Waits for one peer on the port, on every IPv4 address of this machine. False, with the
+    // reason in `error`, when ENet cannot start or the port is taken.
+    bool host(std::uint16_t port, QString& error);
+    // Connects to a host at an IPv4 address.
+    bool join(const QHostAddress& address, std::uint16_t port, QString& error);
+
+    void send(EnetChannel channel, std::span<const std::uint8_t> bytes);
+    // Sends what is queued and hands over what has arrived; at every control tick.
+    void service();
+    // Says goodbye to the peer (ENet's own disconnect, after what is queued) and waits for no one.
+    void disconnectPeer();
+
+    bool connected() const { return peer_ != nullptr && connected_; }
+    // The mean round trip ENet measures, in milliseconds; 0 while not connected.
+    std::uint32_t roundTripMs() const;
+    // The port the host waits on (the one chosen, when 0 was asked for).
+    std::uint16_t port() const;
+    QHostAddress peerAddress() const;
+
+signals:
+    void peerConnected();
+    void received(EnetChannel channel, const QByteArray& bytes);
+    // The peer said goodbye, or fell silent for silenceTimeoutMs.
+    void peerDisconnected();
+
+private:
+    bool start(const void* address, std::size_t peers, QString& error);
+    void watchSocket();
+
+    _ENetHost* host_ = nullptr;
+    _ENetPeer* peer_ = nullptr;
+    bool connected_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};

@@ -1,0 +1,164 @@
+#include "NetworkMatch.h"
+
+#include <algorithm>
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+// Ticks run at once at most when the program was held up; the rest are let go.
+constexpr int mostTicksAtOnce = 4;
+
+} // namespace
+
+NetworkMatch::NetworkMatch(Options options, InputSampler sampleLocalInput, QObject* parent)
+    : QObject(parent), options_(std::move(options)), sample_(std::move(sampleLocalInput)) {
+    connect(&connection_, &EnetConnection::peerConnected, this, &NetworkMatch::greet);
+    connect(&connection_, &EnetConnection::received, this, &NetworkMatch::take);
+    connect(&connection_, &EnetConnection::peerDisconnected, this, [this] {
+        if (state_ == State::Playing || state_ == State::Connecting || state_ == State::Waiting)
+            setState(State::PeerLeft);
+    });
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    timer_.setInterval(static_cast<int>(controlTickMs));
+    connect(&timer_, &QTimer::timeout, this, &NetworkMatch::onTimer);
+}
+
+NetworkMatch::~NetworkMatch() {
+    leave();
+}
+
+bool NetworkMatch::host(std::uint16_t port) {
+    if (!connection_.host(port, failure_)) {
+        setState(State::Failed);
+        return false;
+    }
+    agreedMatch_ = options_.match;
+    setState(State::Waiting);
+    timer_.start();
+    return true;
+}
+
+bool NetworkMatch::join(const QHostAddress& address, std::uint16_t port) {
+    if (!connection_.join(address, port, failure_)) {
+        setState(State::Failed);
+        return false;
+    }
+    setState(State::Connecting);
+    timer_.start();
+    return true;
+}
+
+void NetworkMatch::leave() {
+    if (connection_.connected()) {
+        connection_.send(EnetChannel::Reliable, encodeGoodbye());
+        connection_.disconnectPeer();
+    }
+    timer_.stop();
+}
+
+void NetworkMatch::setState(State state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged();
+}
+
+void NetworkMatch::greet() {
+    if (options_.role == PeerRole::Host)
+        setState(State::Connecting);
+    Hello hello;
+    hello.role = options_.role;
+    hello.name = options_.name;
+    hello.match = options_.match;
+    connection_.send(EnetChannel::Reliable, encodeHello(hello));
+}
+
+void NetworkMatch::take(EnetChannel channel, const QByteArray& received) {
+    const std::span<const std::uint8_t> bytes = bytesOf(received);
+    if (channel == EnetChannel::Unsequenced) {
+        if (session_)
+            session_->receive(bytes);
+        else
+            ++dropped_;
+        return;
+    }
+    if (isGoodbye(bytes)) {
+        setState(State::PeerLeft);
+        timer_.stop();
+    } else if (const std::optional<std::uint16_t> theirs = decodeRefusal(bytes)) {
+        refusedProtocol_ = *theirs;
+        setState(State::Refused);
+        timer_.stop();
+    } else if (!greeted_) {
+        takeGreeting(bytes);
+    } else {
+        ++dropped_;
+    }
+}
+
+void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
+    const std::optional<std::uint16_t> protocol = helloProtocol(bytes);
+    if (protocol && *protocol != protocolVersion) {
+        refusedProtocol_ = *protocol;
+        connection_.send(EnetChannel::Reliable, encodeRefusal());
+        connection_.disconnectPeer();
+        setState(State::Refused);
+        timer_.stop();
+        return;
+    }
+    const std::optional<Hello> hello = decodeHello(bytes);
+    // A greeting from the wrong role (two hosts, two guests) is no greeting.
+    const PeerRole expected = options_.role == PeerRole::Host ? PeerRole::Guest : PeerRole::Host;
+    if (!hello || hello->role != expected) {
+        ++dropped_;
+        return;
+    }
+    greeted_ = true;
+    peerName_ = hello->name;
+    if (options_.role == PeerRole::Guest)
+        agreedMatch_ = hello->match;
+    const Side side = options_.role == PeerRole::Host ? Side::Left : Side::Right;
+    session_ = std::make_unique<RollbackSession>(
+        SessionConfig{*agreedMatch_, side, options_.inputDelay}, link_);
+    nextTickMicros_ = 0;
+    clock_.start();
+    setState(State::Playing);
+    timer_.start(0);
+}
+
+void NetworkMatch::onTimer() {
+    connection_.service();
+    if (!session_ || state_ != State::Playing) {
+        // ENet's resends and time-outs still run, once a control tick.
+        if (state_ == State::Connecting || state_ == State::Waiting)
+            timer_.start(static_cast<int>(controlTickMs));
+        return;
+    }
+    const std::int64_t now = clock_.nsecsElapsed() / 1000;
+    for (int ran = 0; nextTickMicros_ <= now; ++ran) {
+        if (ran == mostTicksAtOnce) {
+            nextTickMicros_ = now;
+            break;
+        }
+        // The local input is sampled only for a tick that runs: a refused one is counted as a
+        // stall, and the session says it waits.
+        if (session_->canAdvance())
+            session_->advance(sample_());
+        else
+            session_->advance({});
+        session_->sendUpdate();
+        nextTickMicros_ += session_->tickPeriodMicros();
+    }
+    if (session_->desync()) {
+        setState(State::Desynced);
+        return;
+    }
+    emit ticked();
+    // Wakes for the next tick, to the millisecond.
+    timer_.start(static_cast<int>(std::max<std::int64_t>(0, nextTickMicros_ - now) / 1000));
+}

@@ -1,0 +1,45 @@
+// A relay on 127.0.0.1 between one client and a target port, for tests: it forwards every datagram
+// both ways after a seeded delay and jitter, drops a seeded share of them, and on demand drops all
+// (a peer whose network went away). Bounded: at most maxInFlight datagrams wait at once.
+#pragma once
+
+#include "SplitMix64.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QUdpSocket>
+
+#include <cstdint>
+
+class UdpRelay : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int maxInFlight = 4096;
+
+    struct Conditions {
+        int delayMs = 0;
+        int jitterMs = 0;
+        std::uint32_t lossPer10k = 0;
+    };
+
+    UdpRelay(std::uint16_t targetPort, Conditions conditions, std::uint64_t seed);
+    // The port clients send to.
+    std::uint16_t port() const { return front_.localPort(); }
+    void setSilent(bool silent) { silent_ = silent; }
+    std::uint64_t forwarded() const { return forwarded_; }
+
+private:
+    void pass(QUdpSocket& from, bool towardTarget);
+
+    std::uint16_t targetPort_;
+    Conditions conditions_;
+    SplitMix64 draws_;
+    QUdpSocket front_;
+    QUdpSocket back_;
+    QHostAddress client_;
+    std::uint16_t clientPort_ = 0;
+    bool silent_ = false;
+    int inFlight_ = 0;
+    std::uint64_t forwarded_ = 0;
+};

@@ -1,0 +1,123 @@
+// Two network matches in one process over ENet on 127.0.0.1: they greet, play one match to the
+// same confirmed hashes, and say goodbye; a peer of another protocol is refused with the reason,
+// datagrams before the greetings are dropped, and a peer that falls silent is gone after 5 s.
+#include "NetworkMatch.h"
+#include "ScriptedSide.h"
+#include "UdpRelay.h"
+
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+const QHostAddress loopback(QHostAddress::LocalHost);
+
+// A match with a made-up player, recording each confirmed tick's hash.
+struct Machine {
+    Machine(PeerRole role, std::string name)
+        : player(role == PeerRole::Host ? 1 : 2, role == PeerRole::Host),
+          match({.role = role,
+                 .name = std::move(name),
+                 .match = {.seed = 99, .width = 360, .height = 260}},
+                [this] { return player.next(); }) {
+        QObject::connect(&match, &NetworkMatch::stateChanged, [this] {
+            if (match.state() == NetworkMatch::State::Playing && match.session())
+                match.session()->setConfirmedObserver(
+                    [this](std::uint64_t tick, const TickInputs&, std::uint64_t hash) {
+                        hashes[tick] = hash;
+                    });
+        });
+    }
+    ScriptedSide player;
+    NetworkMatch match;
+    std::map<std::uint64_t, std::uint64_t> hashes;
+};
+
+std::span<const std::uint8_t> bytesOf(const std::vector<std::uint8_t>& bytes) {
+    return bytes;
+}
+
+} // namespace
+
+class NetworkMatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoMachinesPlayOneMatch() {
+        Machine host(PeerRole::Host, "Аня");
+        QVERIFY(host.match.host(0));
+        QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
+        Machine guest(PeerRole::Guest, "");
+        QVERIFY(guest.match.join(loopback, host.match.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
+        QCOMPARE(guest.match.peerName(), std::string("Аня"));
+        QCOMPARE(host.match.peerName(), std::string());
+
+        // Three seconds of play: 300 control ticks, confirmed on both.
+        QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 300 && guest.hashes.size() >= 300, 10000);
+        QVERIFY(!host.match.session()->desync() && !guest.match.session()->desync());
+        int compared = 0;
+        for (const auto& [tick, hash] : host.hashes)
+            if (const auto other = guest.hashes.find(tick); other != guest.hashes.end()) {
+                QCOMPARE(other->second, hash);
+                ++compared;
+            }
+        QVERIFY(compared >= 300);
+        QCOMPARE(host.match.droppedMessages(), 0u);
+        QCOMPARE(host.match.session()->stats().droppedMessages, 0u);
+
+        guest.match.leave();
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::PeerLeft, 2000);
+    }
+
+    // A guest of a later protocol greets: the host refuses it, and the guest hears the host's
+    // protocol. Its session datagrams before that are dropped.
+    void anotherProtocolIsRefused() {
+        Machine host(PeerRole::Host, "");
+        QVERIFY(host.match.host(0));
+        EnetConnection guest;
+        QString error;
+        QVERIFY(guest.join(loopback, host.match.port(), error));
+        std::optional<std::uint16_t> refusal;
+        connect(&guest, &EnetConnection::received, this, [&](EnetChannel, const QByteArray& bytes) {
+            refusal =
+                decodeRefusal(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT((guest.service(), guest.connected()), 3000);
+
+        guest.send(EnetChannel::Unsequenced, bytesOf(encodeMessage(SessionMessage{})));
+        Hello later;
+        later.protocol = protocolVersion + 1;
+        guest.send(EnetChannel::Reliable, bytesOf(encodeHello(later)));
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Refused, 3000);
+        QCOMPARE(host.match.refusedProtocol(), protocolVersion + 1);
+        QCOMPARE(host.match.droppedMessages(), 1u);
+        QTRY_VERIFY_WITH_TIMEOUT((guest.service(), refusal.has_value()), 3000);
+        QCOMPARE(*refusal, protocolVersion);
+    }
+
+    // A guest whose network goes away mid-game (a relay between the two drops everything) is
+    // gone for the host within the time-out, and the guest's host likewise.
+    void aSilentPeerIsGone() {
+        Machine host(PeerRole::Host, "");
+        QVERIFY(host.match.host(0));
+        UdpRelay relay(host.match.port(), {}, 1);
+        Machine guest(PeerRole::Guest, "");
+        QVERIFY(guest.match.join(loopback, relay.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
+        relay.setSilent(true);
+        QElapsedTimer silence;
+        silence.start();
+        const int timeout = static_cast<int>(EnetConnection::silenceTimeoutMs) + 2000;
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::PeerLeft, timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::PeerLeft, timeout);
+        QVERIFY2(silence.elapsed() >= 3000, qPrintable(QString::number(silence.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkMatchTest)
+#include "test_network_match.moc"
