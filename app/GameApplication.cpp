@@ -42,8 +42,8 @@ int play(const std::function<void(GameParts&)>& hook) {
                                               QString::fromUtf8(gameTitle),
                                               gameText("GameApplication", "Идёт игра"));
     GameWindows windows(state, Keyboard, keyReads);
-    windows.Form1.game().plays().addListener(screenSaverSuspend);
-    windows.Form1.game().plays().addListener(screenSaverInhibit);
+    windows.anyPlay.plays().addListener(screenSaverSuspend);
+    windows.anyPlay.plays().addListener(screenSaverInhibit);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 

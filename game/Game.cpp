@@ -20,7 +20,16 @@ void Game::FormCreate() {
     state_.GameStopped = true;
 }
 
+bool Game::redirected(GameCommand command) {
+    if (!redirect_)
+        return false;
+    redirect_->redirect(command);
+    return true;
+}
+
 void Game::New() {
+    if (redirected(GameCommand::New))
+        return;
     setGameTimersEnabled(true);
     window_.setPauseChecked(false);
     state_.GameStopped = false;
@@ -42,7 +51,7 @@ void Game::New() {
 }
 
 void Game::Pause() {
-    if (state_.GameStopped)
+    if (redirected(GameCommand::Pause) || state_.GameStopped)
         return;
     // Each timer is inverted on its own: they are only ever switched together.
     for (GameTimer timer : gameTimers)
@@ -52,6 +61,8 @@ void Game::Pause() {
 }
 
 void Game::End() {
+    if (redirected(GameCommand::End))
+        return;
     setGameTimersEnabled(false);
     window_.setPauseChecked(false);
     state_.GameStopped = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BallMotion.h"
+#include "CommandRedirect.h"
 #include "ComputerPlayers.h"
 #include "PaddleControl.h"
 #include "PlayReport.h"
@@ -28,6 +29,8 @@ public:
 
     // Whether a game runs, told at each command that changes it.
     PlayReport& plays() { return plays_; }
+    // From now on New, Pause and End go to `redirect` instead (null: the game takes them again).
+    void setCommandRedirect(CommandRedirect* redirect) { redirect_ = redirect; }
 
     void T1Timer() { paddles_.T1Timer(); }
     void T2Timer() { ball_.T2Timer(); }
@@ -37,6 +40,8 @@ public:
     void pointerMoveFor(Side side, std::int32_t y) { paddles_.followPointer(side, y); }
 
 private:
+    // Hands the command to the redirect, if there is one.
+    bool redirected(GameCommand command);
     void setGameTimersEnabled(bool enabled);
     // The control tick is the game's run: a game runs while it ticks.
     void reportPlay();
@@ -48,4 +53,5 @@ private:
     BallMotion ball_;
     PaddleControl paddles_;
     PlayReport plays_;
+    CommandRedirect* redirect_ = nullptr;
 };

@@ -263,6 +263,30 @@ private slots:
         }
     }
 
+    // While a match is played over a network, New, Pause and End go to the redirect and leave the
+    // game as it is; without it they act again.
+    void commandsGoToTheRedirect() {
+        struct Recorder : CommandRedirect {
+            void redirect(GameCommand command) override { commands.push_back(command); }
+            std::vector<GameCommand> commands;
+        } recorder;
+        Fixture f;
+        f.game.New();
+        const GameState before = f.s;
+        f.game.setCommandRedirect(&recorder);
+        f.game.Pause();
+        f.game.End();
+        f.game.New();
+        QVERIFY(f.s == before);
+        QCOMPARE(f.observed(), State::Running);
+        QCOMPARE(recorder.commands,
+                 (std::vector{GameCommand::Pause, GameCommand::End, GameCommand::New}));
+        f.game.setCommandRedirect(nullptr);
+        f.game.End();
+        QCOMPARE(f.observed(), State::Stopped);
+        QCOMPARE(recorder.commands.size(), 3u);
+    }
+
     void exitClosesTheMainWindow() {
         Fixture f;
         f.game.Exit();
