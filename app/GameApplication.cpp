@@ -2,6 +2,7 @@
 #include "GameApplication.h"
 
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "DBusScreenSaverInhibit.h"
 #include "DisplayCheck.h"
 #include "GameState.h"
@@ -11,6 +12,7 @@
 #include "KeyReadDemand.h"
 #include "KeyboardBackend.h"
 #include "LanguageChoice.h"
+#include "NetworkPlay.h"
 #include "PadInputLibrary.h"
 #include "SdlPads.h"
 #include "X11Connection.h"
@@ -26,7 +28,7 @@
 namespace {
 
 // Makes the game's own parts, runs the message loop, and takes the parts down again.
-int play(const std::function<void(GameParts&)>& hook) {
+int play(const LaunchRequest& request, const std::function<void(GameParts&)>& hook) {
     GameState state;
     KeyboardBackend backend(applicationX11Connection());
     SdlPads pads(translatedText);
@@ -47,17 +49,25 @@ int play(const std::function<void(GameParts&)>& hook) {
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 
+    // A network game, when asked for; made after the windows, so that it goes before them.
+    std::unique_ptr<NetworkPlay> network;
+    if (request.network)
+        network = std::make_unique<NetworkPlay>(*request.network, windows.Form1, state, Keyboard,
+                                                windows.anyPlay);
+
     if (hook) {
         GameParts parts{state, Keyboard, backend, pads, windows};
         hook(parts);
     }
     windows.Form1.show();
+    if (network)
+        network->start();
     return QApplication::exec();
 }
 
 } // namespace
 
-int runGame(const char* programPath, const std::function<void(GameParts&)>& hook) {
+int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) {
     GameTranslations translations(wantedLanguages(localeVariablesOfEnvironment()));
     if (const QString reason = missingDisplayReason(translations); !reason.isEmpty()) {
         std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
@@ -70,11 +80,17 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     // keeps their choice.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // The game takes no command line: Qt sees the program's name only.
-    int argc = 1;
-    char* argv[] = {const_cast<char*>(programPath), nullptr};
-    QApplication application(argc, argv);
+    // The game reads its own command line: Qt sees the program's name only.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     translations.install();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::variant<LaunchRequest, int> request = readCommandLine(arguments);
+    if (const int* exitCode = std::get_if<int>(&request))
+        return *exitCode;
     QApplication::setApplicationName(QStringLiteral("myacheboy"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app_icon::image())));
     // Only the main window ends the game; the others are merely hidden when closed.
@@ -82,7 +98,7 @@ int runGame(const char* programPath, const std::function<void(GameParts&)>& hook
     // The scores stand in the menu bar: a desktop's global menu must not take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    const int exitCode = play(hook);
+    const int exitCode = play(std::get<LaunchRequest>(request), hook);
     // Qt 6.4 can deadlock while it closes its Wayland connection (its reading thread waits for a
     // read that never comes; 4 of 60 ends under sway), leaving a process without windows behind.
     // Everything of the game's own is gone by now, so there the process ends without Qt's teardown.

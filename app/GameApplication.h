@@ -19,6 +19,7 @@ struct GameParts {
     GameWindows& windows;
 };
 
-// Runs the game until the main window closes; returns the process's exit code. `hook`, if given,
-// runs once everything is made, before the main window is shown.
-int runGame(const char* programPath, const std::function<void(GameParts&)>& hook = {});
+// Runs the game until the main window closes; returns the process's exit code. The arguments are
+// the command line's (see CommandLine.h). `hook`, if given, runs once everything is made, before
+// the main window is shown.
+int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook = {});

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "KeyReadDemand.h"
-#include "PlaysAnywhere.h"
 #include "PlayField.h"
+#include "PlaysAnywhere.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "TForm4.h"

@@ -97,8 +97,21 @@ void TForm1::T4Timer() {
     field_->setSpriteLeft(field_->m(), state_.BallX);
     // With no game timer running nothing moves until one starts or the field is resized, so the
     // presentation rests instead of waking the process 50 times a second for nothing.
-    if (!T1.enabled() && !T2.enabled() && !T3.enabled())
+    if (!shownFromElsewhere_ && !T1.enabled() && !T2.enabled() && !T3.enabled())
         T4.setEnabled(false);
+}
+
+void TForm1::setShownFromElsewhere(bool elsewhere) {
+    shownFromElsewhere_ = elsewhere;
+    wakePresentation();
+}
+
+void TForm1::setOuterSize(std::int32_t width, std::int32_t height) {
+    const BorderStyle border = borderStyle_;
+    setBorderStyle(BorderStyle::Sizeable);
+    resize(width - field::outerWidthOfClient(0),
+           height - field::outerHeightOfClient(0) + menuBar()->height());
+    setBorderStyle(border);
 }
 
 void TForm1::wakePresentation() {

@@ -52,6 +52,11 @@ public:
     void closeMainWindow() override { close(); }
 
     BorderStyle borderStyle() const { return borderStyle_; }
+    // The field shows a game that runs elsewhere (a match over a network): the presentation tick
+    // keeps running while the game's own timers rest.
+    void setShownFromElsewhere(bool elsewhere);
+    // Gives the window the outer size W x H (the match's field, on a network), whatever its border.
+    void setOuterSize(std::int32_t width, std::int32_t height);
     // Tells the players, until their first game, that paddle keys count only while a window of
     // the game has the focus (where the keyboard cannot be read as a whole).
     void showFocusOnlyKeysNotice();
@@ -88,6 +93,7 @@ public:
 
 private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    bool shownFromElsewhere_ = false;
     bool quitRequested_ = false;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

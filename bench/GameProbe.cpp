@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     const bool awaitKey = argc > 1 && std::strcmp(argv[1], "--await-key") == 0;
-    return runGame(argv[0], [awaitKey](GameParts& parts) {
+    return runGame(1, argv, [awaitKey](GameParts& parts) {
         TForm1& form1 = parts.windows.Form1;
         new FirstPaintReporter(form1.field());
         if (awaitKey)

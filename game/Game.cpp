@@ -23,7 +23,7 @@ void Game::FormCreate() {
 bool Game::redirected(GameCommand command) {
     if (!redirect_)
         return false;
-    redirect_->redirect(command);
+    redirect_->command(command);
     return true;
 }
 

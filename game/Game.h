@@ -4,7 +4,7 @@
 #pragma once
 
 #include "BallMotion.h"
-#include "CommandRedirect.h"
+#include "InputRedirect.h"
 #include "ComputerPlayers.h"
 #include "PaddleControl.h"
 #include "PlayReport.h"
@@ -29,13 +29,19 @@ public:
 
     // Whether a game runs, told at each command that changes it.
     PlayReport& plays() { return plays_; }
-    // From now on New, Pause and End go to `redirect` instead (null: the game takes them again).
-    void setCommandRedirect(CommandRedirect* redirect) { redirect_ = redirect; }
+    // From now on New, Pause, End and the mouse's moves go to `redirect` instead (null: the game
+    // takes them again).
+    void setInputRedirect(InputRedirect* redirect) { redirect_ = redirect; }
 
     void T1Timer() { paddles_.T1Timer(); }
     void T2Timer() { ball_.T2Timer(); }
     void T3Timer() { ball_.T3Timer(); }
-    void FormMouseMove(std::int32_t y) { paddles_.FormMouseMove(y); }
+    void FormMouseMove(std::int32_t y) {
+        if (redirect_)
+            redirect_->pointerMoved(y);
+        else
+            paddles_.FormMouseMove(y);
+    }
     // One side's own pointer moved (a match over a network).
     void pointerMoveFor(Side side, std::int32_t y) { paddles_.followPointer(side, y); }
 
@@ -53,5 +59,5 @@ private:
     BallMotion ball_;
     PaddleControl paddles_;
     PlayReport plays_;
-    CommandRedirect* redirect_ = nullptr;
+    InputRedirect* redirect_ = nullptr;
 };

@@ -59,17 +59,11 @@ bool EnetConnection::host(std::uint16_t port, QString& error) {
     return start(&address, 1, error);
 }
 
-bool EnetConnection::join(const QHostAddress& address, std::uint16_t port, QString& error) {
-    bool ipv4 = false;
-    const quint32 ip = address.toIPv4Address(&ipv4);
-    if (!ipv4) {
-        error = QStringLiteral("not an IPv4 address");
-        return false;
-    }
+bool EnetConnection::join(std::uint32_t ipv4, std::uint16_t port, QString& error) {
     if (!start(nullptr, 1, error))
         return false;
     ENetAddress peerAddress{};
-    peerAddress.host = qToBigEndian(ip);
+    peerAddress.host = qToBigEndian(ipv4);
     peerAddress.port = port;
     peer_ = enet_host_connect(host_, &peerAddress, channelCount, 0);
     if (!peer_) {
@@ -147,8 +141,4 @@ std::uint32_t EnetConnection::roundTripMs() const {
 
 std::uint16_t EnetConnection::port() const {
     return host_ ? host_->address.port : 0;
-}
-
-QHostAddress EnetConnection::peerAddress() const {
-    return peer_ ? QHostAddress(qFromBigEndian(peer_->address.host)) : QHostAddress();
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
 
@@ -35,8 +34,8 @@ public:
     // Waits for one peer on the port, on every IPv4 address of this machine. False, with the
     // reason in `error`, when ENet cannot start or the port is taken.
     bool host(std::uint16_t port, QString& error);
-    // Connects to a host at an IPv4 address.
-    bool join(const QHostAddress& address, std::uint16_t port, QString& error);
+    // Connects to a host at an IPv4 address (in host byte order).
+    bool join(std::uint32_t ipv4, std::uint16_t port, QString& error);
 
     void send(EnetChannel channel, std::span<const std::uint8_t> bytes);
     // Sends what is queued and hands over what has arrived; at every control tick.
@@ -49,7 +48,6 @@ public:
     std::uint32_t roundTripMs() const;
     // The port the host waits on (the one chosen, when 0 was asked for).
     std::uint16_t port() const;
-    QHostAddress peerAddress() const;
 
 signals:
     void peerConnected();

@@ -1,5 +1,8 @@
 #include "NetworkMatch.h"
 
+#include <QHostAddress>
+#include <QHostInfo>
+
 #include <algorithm>
 
 namespace {
@@ -37,20 +40,33 @@ bool NetworkMatch::host(std::uint16_t port) {
         setState(State::Failed);
         return false;
     }
-    agreedMatch_ = options_.match;
     setState(State::Waiting);
     timer_.start();
     return true;
 }
 
-bool NetworkMatch::join(const QHostAddress& address, std::uint16_t port) {
-    if (!connection_.join(address, port, failure_)) {
-        setState(State::Failed);
-        return false;
-    }
+void NetworkMatch::join(const QString& host, std::uint16_t port) {
     setState(State::Connecting);
+    if (const QHostAddress address(host); address.protocol() == QAbstractSocket::IPv4Protocol) {
+        joinAt(address.toIPv4Address(), port);
+        return;
+    }
+    QHostInfo::lookupHost(host, this, [this, port](const QHostInfo& found) {
+        for (const QHostAddress& address : found.addresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+                joinAt(address.toIPv4Address(), port);
+                return;
+            }
+        setState(State::NotFound);
+    });
+}
+
+void NetworkMatch::joinAt(std::uint32_t ipv4, std::uint16_t port) {
+    if (!connection_.join(ipv4, port, failure_)) {
+        setState(State::Failed);
+        return;
+    }
     timer_.start();
-    return true;
 }
 
 void NetworkMatch::leave() {
@@ -69,12 +85,14 @@ void NetworkMatch::setState(State state) {
 }
 
 void NetworkMatch::greet() {
-    if (options_.role == PeerRole::Host)
-        setState(State::Connecting);
     Hello hello;
     hello.role = options_.role;
     hello.name = options_.name;
-    hello.match = options_.match;
+    if (options_.role == PeerRole::Host) {
+        setState(State::Connecting);
+        agreedMatch_ = options_.matchOnOffer();
+        hello.match = *agreedMatch_;
+    }
     connection_.send(EnetChannel::Reliable, encodeHello(hello));
 }
 

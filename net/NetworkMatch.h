@@ -31,16 +31,18 @@ public:
         Refused,
         // The two matches came apart (the session's desync says where).
         Desynced,
-        // The connection could not be opened (failure says why).
+        // The connection could not be opened (failure says why), or the host's name was not found.
         Failed,
+        NotFound,
     };
 
     struct Options {
         PeerRole role = PeerRole::Host;
         // The name sent to the other side; empty sends none.
         std::string name;
-        // The host's: the match both play (the seed, the field, the settings).
-        MatchConfig match;
+        // The host's: the match both play (the seed, the field, the settings), asked for when the
+        // guest connects.
+        std::function<MatchConfig()> matchOnOffer;
         std::uint32_t inputDelay = 1;
     };
     using InputSampler = std::function<SideInput()>;
@@ -49,7 +51,8 @@ public:
     ~NetworkMatch() override;
 
     bool host(std::uint16_t port);
-    bool join(const QHostAddress& address, std::uint16_t port);
+    // Joins the host at an IPv4 address, or at a name looked up first (meanwhile: Connecting).
+    void join(const QString& host, std::uint16_t port);
     // Says goodbye and stops.
     void leave();
 
@@ -72,6 +75,7 @@ signals:
 
 private:
     void setState(State state);
+    void joinAt(std::uint32_t ipv4, std::uint16_t port);
     void greet();
     void take(EnetChannel channel, const QByteArray& bytes);
     void takeGreeting(std::span<const std::uint8_t> bytes);

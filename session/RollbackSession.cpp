@@ -150,7 +150,9 @@ void RollbackSession::confirmTicks() {
                       .score1 = after.game.Score1,
                       .score2 = after.game.Score2,
                       .pauseChecked = after.clock.pauseChecked,
-                      .gameStopped = after.game.GameStopped};
+                      .gameStopped = after.game.GameStopped,
+                      .paddleSpeed = after.game.PaddleSpeed,
+                      .ballSpeedMode = after.game.BallSpeedMode};
         if (observer_)
             observer_(t, inputsOf(t, frames_[t % frameRing].remoteUsed), hash);
     }

@@ -38,6 +38,9 @@ struct ConfirmedView {
     std::int64_t score2 = 0;
     bool pauseChecked = false;
     bool gameStopped = true;
+    // The rules' settings in force.
+    std::uint8_t paddleSpeed = 0;
+    std::uint8_t ballSpeedMode = 0;
 };
 
 struct SessionStats {

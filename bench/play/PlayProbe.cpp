@@ -74,7 +74,8 @@ void startPlaying(TForm1& form, const Mode& mode) {
 
 int runGameProbe(const char* program, const Mode& mode) {
     std::vector<std::unique_ptr<VirtualPad>> pads;
-    return runGame(program, [mode, &pads](GameParts& parts) {
+    char* arguments[] = {const_cast<char*>(program), nullptr};
+    return runGame(1, arguments, [mode, &pads](GameParts& parts) {
         int padsWanted = 0;
         if (const char* wanted = std::getenv("MYACHEBOY_BENCH_PADS"))
             readCount(wanted, 0, padsWanted);

@@ -2,6 +2,6 @@
 #include "CommandResponder.h"
 #include "GameApplication.h"
 
-int main(int, char** argv) {
-    return runGame(argv[0], [](GameParts& parts) { new CommandResponder(parts); });
+int main(int argc, char** argv) {
+    return runGame(argc, argv, [](GameParts& parts) { new CommandResponder(parts); });
 }

@@ -11,16 +11,18 @@
 
 namespace {
 
-const QHostAddress loopback(QHostAddress::LocalHost);
+const QString loopback = QStringLiteral("127.0.0.1");
+constexpr std::uint32_t loopbackIpv4 = 0x7f000001;
 
 // A match with a made-up player, recording each confirmed tick's hash.
 struct Machine {
     Machine(PeerRole role, std::string name)
         : player(role == PeerRole::Host ? 1 : 2, role == PeerRole::Host),
-          match({.role = role,
-                 .name = std::move(name),
-                 .match = {.seed = 99, .width = 360, .height = 260}},
-                [this] { return player.next(); }) {
+          match(
+              {.role = role,
+               .name = std::move(name),
+               .matchOnOffer = [] { return MatchConfig{.seed = 99, .width = 360, .height = 260}; }},
+              [this] { return player.next(); }) {
         QObject::connect(&match, &NetworkMatch::stateChanged, [this] {
             if (match.state() == NetworkMatch::State::Playing && match.session())
                 match.session()->setConfirmedObserver(
@@ -49,7 +51,7 @@ private slots:
         QVERIFY(host.match.host(0));
         QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
         Machine guest(PeerRole::Guest, "");
-        QVERIFY(guest.match.join(loopback, host.match.port()));
+        guest.match.join(loopback, host.match.port());
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
         QCOMPARE(guest.match.peerName(), std::string("Аня"));
@@ -79,7 +81,7 @@ private slots:
         QVERIFY(host.match.host(0));
         UdpRelay relay(host.match.port(), {.delayMs = 40, .jitterMs = 20, .lossPer10k = 500}, 7);
         Machine guest(PeerRole::Guest, "");
-        QVERIFY(guest.match.join(loopback, relay.port()));
+        guest.match.join(loopback, relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 2000 && guest.hashes.size() >= 2000, 40000);
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
@@ -104,7 +106,7 @@ private slots:
         QVERIFY(host.match.host(0));
         EnetConnection guest;
         QString error;
-        QVERIFY(guest.join(loopback, host.match.port(), error));
+        QVERIFY(guest.join(loopbackIpv4, host.match.port(), error));
         std::optional<std::uint16_t> refusal;
         connect(&guest, &EnetConnection::received, this, [&](EnetChannel, const QByteArray& bytes) {
             refusal =
@@ -131,7 +133,7 @@ private slots:
         QVERIFY(host.match.host(0));
         UdpRelay relay(host.match.port(), {}, 1);
         Machine guest(PeerRole::Guest, "");
-        QVERIFY(guest.match.join(loopback, relay.port()));
+        guest.match.join(loopback, relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
         relay.setSilent(true);

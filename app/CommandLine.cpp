@@ -1,0 +1,77 @@
+#include "CommandLine.h"
+
+#include "GameTexts.h"
+#include "PeerMessages.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+int fault(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
+
+std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(gameText(
+        "CommandLine", "Мячебой: настольный теннис для двоих, на одной машине или по сети."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        gameText("CommandLine", "Открыть сетевую игру и ждать второго игрока."));
+    const QCommandLineOption join(
+        QStringLiteral("join"),
+        gameText("CommandLine", "Присоединиться к сетевой игре на компьютере <адрес>."),
+        gameText("CommandLine", "адрес"));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        gameText("CommandLine", "Порт сетевой игры (по умолчанию %1).").arg(defaultGamePort),
+        gameText("CommandLine", "порт"), QString::number(defaultGamePort));
+    const QCommandLineOption name(
+        QStringLiteral("name"),
+        gameText("CommandLine",
+                 "Имя, которое увидит второй игрок (до 32 знаков); без него не посылается ничего "
+                 "личного."),
+        gameText("CommandLine", "имя"));
+    parser.addOptions({host, join, port, name});
+
+    if (!parser.parse(arguments))
+        return fault(parser.errorText());
+    if (parser.isSet(help)) {
+        std::printf("%s", parser.helpText().toLocal8Bit().constData());
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fault(gameText("CommandLine", "Лишние аргументы: %1")
+                         .arg(parser.positionalArguments().join(QLatin1Char(' '))));
+    if (parser.isSet(host) && parser.isSet(join))
+        return fault(gameText("CommandLine", "Либо --host, либо --join, но не оба."));
+    if (!parser.isSet(host) && !parser.isSet(join)) {
+        if (parser.isSet(port) || parser.isSet(name))
+            return fault(
+                gameText("CommandLine", "--port и --name нужны только с --host или --join."));
+        return LaunchRequest{};
+    }
+
+    bool isNumber = false;
+    const uint portNumber = parser.value(port).toUInt(&isNumber);
+    if (!isNumber || portNumber < 1 || portNumber > 65535)
+        return fault(gameText("CommandLine", "Порт — число от 1 до 65535, а не «%1».")
+                         .arg(parser.value(port)));
+    const QString playerName = parser.value(name);
+    if (!isPlainName(playerName.toStdString()))
+        return fault(
+            gameText("CommandLine", "Имя — до 32 знаков простого текста, без управляющих знаков."));
+
+    NetworkPlay::Options network;
+    network.role = parser.isSet(host) ? PeerRole::Host : PeerRole::Guest;
+    network.host = parser.value(join);
+    network.port = static_cast<std::uint16_t>(portNumber);
+    network.name = playerName;
+    return LaunchRequest{network};
+}

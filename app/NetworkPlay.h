@@ -1,0 +1,66 @@
+// A match over a network in the main window. While it waits for a guest, or connects, the local
+// game goes on as ever; once both sides have greeted, the local game ends and the field shows the
+// match (its newest tick for the sprites; scores, the Pause mark and the settings in force from
+// confirmed ticks), the menu's commands, the windows that end a game and the pointer become the
+// local side's inputs, and the keys are read for it. When the match ends (the other player left,
+// another protocol, a desync), the window is the local game's again. The notice line says what
+// goes on.
+#pragma once
+
+#include "InputRedirect.h"
+#include "LocalInput.h"
+#include "NetworkMatch.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class PlaysAnywhere;
+class TForm1;
+struct GameState;
+struct cdkeyboard;
+
+class NetworkPlay : public QObject, public InputRedirect {
+public:
+    struct Options {
+        PeerRole role = PeerRole::Host;
+        // The host to join: an address or a name to look up.
+        QString host;
+        std::uint16_t port = 0;
+        // Sent to the other side when given.
+        QString name;
+    };
+
+    NetworkPlay(Options options, TForm1& form1, GameState& state, cdkeyboard& keyboard,
+                PlaysAnywhere& anyPlay);
+    ~NetworkPlay() override;
+
+    // Opens the port, or looks up the host and connects to it.
+    void start();
+
+    const NetworkMatch* match() const { return match_.get(); }
+
+    // InputRedirect
+    void command(GameCommand command) override;
+    void pointerMoved(std::int32_t y) override;
+
+private:
+    void onStateChanged();
+    void onTicked();
+    void beginMatch();
+    void endMatch();
+    void showNotice();
+    // What the other player is called: the name sent, or their side's caption.
+    QString otherPlayer() const;
+
+    Options options_;
+    TForm1& form1_;
+    GameState& state_;
+    cdkeyboard& keyboard_;
+    PlaysAnywhere& anyPlay_;
+    LocalInput local_;
+    std::unique_ptr<NetworkMatch> match_;
+    bool inMatch_ = false;
+    int ticksSinceNotice_ = 0;
+};
