@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Мячебой: настольный теннис для двоих, на одной машине или по сети.</source>
+        <translation>Myacheboy: table tennis for two, on one machine or over a network.</translation>
+    </message>
+    <message>
+        <source>Открыть сетевую игру и ждать второго игрока.</source>
+        <translation>Host a network game and wait for the other player.</translation>
+    </message>
+    <message>
+        <source>Присоединиться к сетевой игре на компьютере &lt;адрес&gt;.</source>
+        <translation>Join the network game hosted at &lt;address&gt;.</translation>
+    </message>
+    <message>
+        <source>адрес</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>Порт сетевой игры (по умолчанию %1).</source>
+        <translation>The network game&apos;s port (%1 unless given).</translation>
+    </message>
+    <message>
+        <source>порт</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Имя, которое увидит второй игрок (до 32 знаков); без него не посылается ничего личного.</source>
+        <translation>The name the other player sees (up to 32 characters); without it nothing personal is sent.</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Лишние аргументы: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+    <message>
+        <source>Либо --host, либо --join, но не оба.</source>
+        <translation>Either --host or --join, not both.</translation>
+    </message>
+    <message>
+        <source>--port и --name нужны только с --host или --join.</source>
+        <translation>--port and --name go only with --host or --join.</translation>
+    </message>
+    <message>
+        <source>Порт — число от 1 до 65535, а не «%1».</source>
+        <translation>The port is a number from 1 to 65535, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Имя — до 32 знаков простого текста, без управляющих знаков.</source>
+        <translation>The name is up to 32 characters of plain text, with no control characters.</translation>
+    </message>
+</context>
+<context>
     <name>ControlStateLines</name>
     <message>
         <source>Управление ИИ</source>
@@ -317,6 +372,45 @@
     <message>
         <source>Справка об ИИ</source>
         <translation>About the AI</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>Сетевая игра: ждём второго игрока, порт %1</source>
+        <translation>Network game: waiting for the other player on port %1</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: соединяемся с %1</source>
+        <translation>Network game: connecting to %1</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: компьютер «%1» не найден</source>
+        <translation>Network game: no computer called &quot;%1&quot; was found</translation>
+    </message>
+    <message>
+        <source>Сетевая игра с игроком «%1»: ждём его ход</source>
+        <translation>Network game with %1: waiting for their moves</translation>
+    </message>
+    <message>
+        <source>Сетевая игра с игроком «%1», %2 мс</source>
+        <translation>Network game with %1, %2 ms</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: игрок «%1» ушёл</source>
+        <translation>Network game: %1 left</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: у второго игрока другая версия игры (протокол %1, у нас %2)</source>
+        <translation>Network game: the other player has another version of the game (protocol %1, ours is %2)</translation>
+    </message>
+    <message>
+        <source>Сетевая игра остановлена: игры на двух машинах разошлись на такте %1</source>
+        <translation>Network game stopped: the two machines&apos; games parted at tick %1</translation>
+    </message>
+    <message>
+        <source>Сетевая игра не открылась: порт %1 занят или недоступен</source>
+        <translation>The network game could not open: port %1 is taken or not available</translation>
     </message>
 </context>
 <context>
