@@ -1,15 +1,40 @@
 #include "EnetConnection.h"
 
+#include "PeerMessages.h"
+
 #include <QSocketNotifier>
 #include <QtEndian>
 
 #include <enet/enet.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
 constexpr std::size_t channelCount = 2;
+
+// What each host answers a question from the local network with; ENet's callback has no place of
+// its own for it.
+std::map<const ENetHost*, std::vector<std::uint8_t>>& offers() {
+    static std::map<const ENetHost*, std::vector<std::uint8_t>> byHost;
+    return byHost;
+}
+
+// Sees every datagram before ENet does: a question is answered here (while the host is free) and
+// never reaches ENet, which would drop it anyway.
+int ENET_CALLBACK interceptQuestions(ENetHost* host, ENetEvent*) {
+    if (!isGameQuestion({host->receivedData, host->receivedDataLength}))
+        return 0;
+    const auto offer = offers().find(host);
+    if (offer != offers().end() && !offer->second.empty() && host->connectedPeers == 0) {
+        ENetBuffer buffer{};
+        buffer.data = offer->second.data();
+        buffer.dataLength = offer->second.size();
+        enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
+    }
+    return 1;
+}
 
 // ENet's global state, set up once for the program's life.
 bool enetReady() {
@@ -29,6 +54,7 @@ EnetConnection::EnetConnection(QObject* parent) : QObject(parent) {}
 EnetConnection::~EnetConnection() {
     notifier_.reset();
     if (host_) {
+        offers().erase(host_);
         if (peer_)
             enet_peer_disconnect_now(peer_, 0);
         enet_host_destroy(host_);
@@ -48,6 +74,7 @@ bool EnetConnection::start(const void* address, std::size_t peers, QString& erro
     host_->maximumPacketSize = maxPacketBytes;
     host_->maximumWaitingData = maxWaitingBytes;
     host_->duplicatePeers = 1;
+    host_->intercept = interceptQuestions;
     watchSocket();
     return true;
 }
@@ -79,6 +106,11 @@ void EnetConnection::watchSocket() {
     notifier_ = std::make_unique<QSocketNotifier>(static_cast<qintptr>(host_->socket),
                                                   QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &EnetConnection::service);
+}
+
+void EnetConnection::answerQuestions(std::vector<std::uint8_t> offer) {
+    if (host_)
+        offers()[host_] = std::move(offer);
 }
 
 void EnetConnection::send(EnetChannel channel, std::span<const std::uint8_t> bytes) {
@@ -137,6 +169,14 @@ void EnetConnection::disconnectPeer() {
 
 std::uint32_t EnetConnection::roundTripMs() const {
     return connected() ? peer_->roundTripTime : 0;
+}
+
+std::uint64_t EnetConnection::bytesSent() const {
+    return host_ ? host_->totalSentData : 0;
+}
+
+std::uint64_t EnetConnection::bytesReceived() const {
+    return host_ ? host_->totalReceivedData : 0;
 }
 
 std::uint16_t EnetConnection::port() const {

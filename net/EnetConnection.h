@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QSocketNotifier;
 struct _ENetHost;
@@ -37,6 +38,10 @@ public:
     // Connects to a host at an IPv4 address (in host byte order).
     bool join(std::uint32_t ipv4, std::uint16_t port, QString& error);
 
+    // While no peer is connected, a question from the local network (PeerMessages.h) that reaches
+    // the port is answered with `offer`; empty: not answered.
+    void answerQuestions(std::vector<std::uint8_t> offer);
+
     void send(EnetChannel channel, std::span<const std::uint8_t> bytes);
     // Sends what is queued and hands over what has arrived; at every control tick.
     void service();
@@ -48,6 +53,9 @@ public:
     std::uint32_t roundTripMs() const;
     // The port the host waits on (the one chosen, when 0 was asked for).
     std::uint16_t port() const;
+    // Bytes of UDP sent and received since the connection opened, ENet's own included.
+    std::uint64_t bytesSent() const;
+    std::uint64_t bytesReceived() const;
 
 signals:
     void peerConnected();

@@ -40,6 +40,9 @@ bool NetworkMatch::host(std::uint16_t port) {
         setState(State::Failed);
         return false;
     }
+    // Games on the local network find this one while it waits for its guest.
+    connection_.answerQuestions(encodeGameOnOffer(
+        {.protocol = protocolVersion, .port = connection_.port(), .name = options_.name}));
     setState(State::Waiting);
     timer_.start();
     return true;

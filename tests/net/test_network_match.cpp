@@ -1,6 +1,7 @@
 // Two network matches in one process over ENet on 127.0.0.1: they greet, play one match to the
 // same confirmed hashes, and say goodbye; a peer of another protocol is refused with the reason,
 // datagrams before the greetings are dropped, and a peer that falls silent is gone after 5 s.
+#include "GameFinder.h"
 #include "NetworkMatch.h"
 #include "ScriptedSide.h"
 #include "UdpRelay.h"
@@ -97,6 +98,32 @@ private slots:
               static_cast<unsigned long long>(guestStats.rollbacks),
               static_cast<unsigned long long>(hostStats.stalls),
               static_cast<unsigned long long>(guestStats.stalls), host.match.roundTripMs());
+    }
+
+    // A host waiting for its guest answers the local network's question with its name and port,
+    // within two seconds; once its guest is there it no longer does.
+    void aWaitingHostIsFound() {
+        Machine host(PeerRole::Host, "Аня");
+        QVERIFY(host.match.host(0));
+        GameFinder finder({loopback}, host.match.port());
+        QElapsedTimer clock;
+        clock.start();
+        finder.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finder.found().size(), 1, 2000);
+        const GameFinder::Found& found = finder.found().front();
+        QCOMPARE(found.address, loopback);
+        QCOMPARE(found.offer.port, host.match.port());
+        QCOMPARE(found.offer.name, std::string("Аня"));
+        QCOMPARE(found.offer.protocol, protocolVersion);
+
+        Machine guest(PeerRole::Guest, "");
+        guest.match.join(loopback, host.match.port());
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
+        GameFinder late({loopback}, host.match.port());
+        late.start();
+        QTest::qWait(1200);
+        QVERIFY(late.found().isEmpty());
+        QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
     }
 
     // A guest of a later protocol greets: the host refuses it, and the guest hears the host's
