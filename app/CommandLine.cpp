@@ -20,14 +20,17 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(gameText(
         "CommandLine", "Мячебой: настольный теннис для двоих, на одной машине или по сети."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option would also offer Qt's options, which the game does not hand to Qt.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  gameText("CommandLine", "Показать эту справку."));
     const QCommandLineOption host(
         QStringLiteral("host"),
         gameText("CommandLine", "Открыть сетевую игру и ждать второго игрока."));
     const QCommandLineOption join(
         QStringLiteral("join"),
-        gameText("CommandLine", "Присоединиться к сетевой игре на компьютере <адрес>."),
-        gameText("CommandLine", "адрес"));
+        gameText("CommandLine",
+                 "Присоединиться к сетевой игре на компьютере с этим адресом; без адреса — "
+                 "выбрать игру в локальной сети."));
     const QCommandLineOption port(
         QStringLiteral("port"),
         gameText("CommandLine", "Порт сетевой игры (по умолчанию %1).").arg(defaultGamePort),
@@ -38,7 +41,10 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
                  "Имя, которое увидит второй игрок (до 32 знаков); без него не посылается ничего "
                  "личного."),
         gameText("CommandLine", "имя"));
-    parser.addOptions({host, join, port, name});
+    parser.addOptions({help, host, join, port, name});
+    parser.addPositionalArgument(gameText("CommandLine", "адрес"),
+                                 gameText("CommandLine", "Компьютер, где открыта игра (с --join)."),
+                                 QStringLiteral("[%1]").arg(gameText("CommandLine", "адрес")));
 
     if (!parser.parse(arguments))
         return fault(parser.errorText());
@@ -46,9 +52,10 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
         std::printf("%s", parser.helpText().toLocal8Bit().constData());
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty())
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > (parser.isSet(join) ? 1 : 0))
         return fault(gameText("CommandLine", "Лишние аргументы: %1")
-                         .arg(parser.positionalArguments().join(QLatin1Char(' '))));
+                         .arg(positional.join(QLatin1Char(' '))));
     if (parser.isSet(host) && parser.isSet(join))
         return fault(gameText("CommandLine", "Либо --host, либо --join, но не оба."));
     if (!parser.isSet(host) && !parser.isSet(join)) {
@@ -70,7 +77,7 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
 
     NetworkPlay::Options network;
     network.role = parser.isSet(host) ? PeerRole::Host : PeerRole::Guest;
-    network.host = parser.value(join);
+    network.host = positional.value(0);
     network.port = static_cast<std::uint16_t>(portNumber);
     network.name = playerName;
     return LaunchRequest{network};

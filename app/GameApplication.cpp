@@ -69,6 +69,22 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
 
 int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) {
     GameTranslations translations(wantedLanguages(localeVariablesOfEnvironment()));
+    // The game reads its own command line: Qt sees the program's name only.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    // The command line is read before the display is looked for, so that --help and a fault in the
+    // arguments need none; the texts are the player's language already.
+    std::variant<LaunchRequest, int> request;
+    {
+        QCoreApplication reading(qtArgc, qtArgv);
+        translations.install();
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        request = readCommandLine(arguments);
+    }
+    if (const int* exitCode = std::get_if<int>(&request))
+        return *exitCode;
     if (const QString reason = missingDisplayReason(translations); !reason.isEmpty()) {
         std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
         return 1;
@@ -80,17 +96,8 @@ int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) 
     // keeps their choice.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // The game reads its own command line: Qt sees the program's name only.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     translations.install();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<LaunchRequest, int> request = readCommandLine(arguments);
-    if (const int* exitCode = std::get_if<int>(&request))
-        return *exitCode;
     QApplication::setApplicationName(QStringLiteral("myacheboy"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app_icon::image())));
     // Only the main window ends the game; the others are merely hidden when closed.

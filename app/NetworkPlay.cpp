@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "GameTexts.h"
+#include "JoinWindow.h"
 #include "PlayField.h"
 #include "PlaysAnywhere.h"
 #include "TForm1.h"
@@ -47,10 +48,23 @@ NetworkPlay::~NetworkPlay() {
 }
 
 void NetworkPlay::start() {
-    if (options_.role == PeerRole::Host)
+    if (options_.role == PeerRole::Host) {
         match_->host(options_.port);
-    else
-        match_->join(options_.host, options_.port);
+        showNotice();
+    } else if (!options_.host.isEmpty()) {
+        join(options_.host, options_.port);
+    } else {
+        joinWindow_ = new JoinWindow(
+            GameFinder::localNetwork(), options_.port,
+            [this](const QString& host, std::uint16_t port) { join(host, port); }, &form1_);
+        joinWindow_->open();
+    }
+}
+
+void NetworkPlay::join(const QString& host, std::uint16_t port) {
+    options_.host = host;
+    options_.port = port;
+    match_->join(host, port);
     showNotice();
 }
 

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class JoinWindow;
 class PlaysAnywhere;
 class TForm1;
 struct GameState;
@@ -36,7 +37,8 @@ public:
                 PlaysAnywhere& anyPlay);
     ~NetworkPlay() override;
 
-    // Opens the port, or looks up the host and connects to it.
+    // Opens the port, or looks up the host and connects to it; with no host named, opens the join
+    // window first.
     void start();
 
     const NetworkMatch* match() const { return match_.get(); }
@@ -46,6 +48,7 @@ public:
     void pointerMoved(std::int32_t y) override;
 
 private:
+    void join(const QString& host, std::uint16_t port);
     void onStateChanged();
     void onTicked();
     void beginMatch();
@@ -61,6 +64,7 @@ private:
     PlaysAnywhere& anyPlay_;
     LocalInput local_;
     std::unique_ptr<NetworkMatch> match_;
+    JoinWindow* joinWindow_ = nullptr;
     bool inMatch_ = false;
     int ticksSinceNotice_ = 0;
 };

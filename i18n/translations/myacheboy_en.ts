@@ -12,10 +12,6 @@
         <translation>Host a network game and wait for the other player.</translation>
     </message>
     <message>
-        <source>Присоединиться к сетевой игре на компьютере &lt;адрес&gt;.</source>
-        <translation>Join the network game hosted at &lt;address&gt;.</translation>
-    </message>
-    <message>
         <source>адрес</source>
         <translation>address</translation>
     </message>
@@ -54,6 +50,18 @@
     <message>
         <source>Имя — до 32 знаков простого текста, без управляющих знаков.</source>
         <translation>The name is up to 32 characters of plain text, with no control characters.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Присоединиться к сетевой игре на компьютере с этим адресом; без адреса — выбрать игру в локальной сети.</source>
+        <translation>Join the network game hosted at this address; without one, pick a game on the local network.</translation>
+    </message>
+    <message>
+        <source>Компьютер, где открыта игра (с --join).</source>
+        <translation>The computer that hosts the game (with --join).</translation>
     </message>
 </context>
 <context>
@@ -126,6 +134,29 @@
     <message>
         <source>2 игрок</source>
         <translation>Player 2</translation>
+    </message>
+</context>
+<context>
+    <name>JoinWindow</name>
+    <message>
+        <source>Присоединиться к сетевой игре</source>
+        <translation>Join a Network Game</translation>
+    </message>
+    <message>
+        <source>Игры в локальной сети:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>Или адрес компьютера:</source>
+        <translation>Or the computer&apos;s address:</translation>
+    </message>
+    <message>
+        <source>Присоединиться</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>%1 — %2, порт %3</source>
+        <translation>%1 — %2, port %3</translation>
     </message>
 </context>
 <context>
