@@ -3,11 +3,14 @@
 // paddle on the guest's field; the settings dialog closed on one holds on both; when the guest
 // leaves, the host says so and plays locally again.
 #include "GameFixture.h"
+#include "JoinWindow.h"
 #include "NetworkPlay.h"
 #include "PaddleSpeedEdit.h"
 #include "PlayField.h"
 #include "TForm4.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -98,6 +101,34 @@ private slots:
         host.form1.N2Click();
         QVERIFY(host.form1.T1.enabled());
         QVERIFY(!host.state.GameStopped);
+    }
+
+    // The join window lists a host on this machine within two seconds, named as it asked; a double
+    // click joins it at the port it answered from.
+    void theJoinWindowFindsAndJoins() {
+        Machine host(hostOptions());
+        host.play.start();
+        const std::uint16_t port = host.play.match()->port();
+        QString chosenHost;
+        std::uint16_t chosenPort = 0;
+        QWidget owner;
+        // Asked at the port the game listens on; only this machine is asked.
+        JoinWindow window(
+            {QStringLiteral("127.0.0.1")}, port,
+            [&](const QString& joined, std::uint16_t at) {
+                chosenHost = joined;
+                chosenPort = at;
+            },
+            &owner);
+        window.open();
+        QTRY_COMPARE_WITH_TIMEOUT(window.games().count(), 1, 2000);
+        QCOMPARE(window.games().item(0)->text(),
+                 QStringLiteral("Аня — 127.0.0.1, порт %1").arg(port));
+        QCOMPARE(window.address().text(), QStringLiteral("127.0.0.1"));
+        emit window.games().itemDoubleClicked(window.games().item(0));
+        QCOMPARE(chosenHost, QStringLiteral("127.0.0.1"));
+        QCOMPARE(chosenPort, port);
+        QVERIFY(!window.isVisible());
     }
 };
 
