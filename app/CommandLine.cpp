@@ -41,7 +41,13 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
                  "Имя, которое увидит второй игрок (до 32 знаков); без него не посылается ничего "
                  "личного."),
         gameText("CommandLine", "имя"));
-    parser.addOptions({help, host, join, port, name});
+    const QCommandLineOption desyncLog(
+        QStringLiteral("desync-log"),
+        gameText("CommandLine",
+                 "Писать в <файл> ходы и проверочные суммы сетевой игры, чтобы найти причину, если "
+                 "игры на двух машинах разойдутся."),
+        gameText("CommandLine", "файл"));
+    parser.addOptions({help, host, join, port, name, desyncLog});
     parser.addPositionalArgument(gameText("CommandLine", "адрес"),
                                  gameText("CommandLine", "Компьютер, где открыта игра (с --join)."),
                                  QStringLiteral("[%1]").arg(gameText("CommandLine", "адрес")));
@@ -54,14 +60,14 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > (parser.isSet(join) ? 1 : 0))
-        return fault(gameText("CommandLine", "Лишние аргументы: %1")
-                         .arg(positional.join(QLatin1Char(' '))));
+        return fault(
+            gameText("CommandLine", "Лишние аргументы: %1").arg(positional.join(QLatin1Char(' '))));
     if (parser.isSet(host) && parser.isSet(join))
         return fault(gameText("CommandLine", "Либо --host, либо --join, но не оба."));
     if (!parser.isSet(host) && !parser.isSet(join)) {
-        if (parser.isSet(port) || parser.isSet(name))
-            return fault(
-                gameText("CommandLine", "--port и --name нужны только с --host или --join."));
+        if (parser.isSet(port) || parser.isSet(name) || parser.isSet(desyncLog))
+            return fault(gameText(
+                "CommandLine", "--port, --name и --desync-log нужны только с --host или --join."));
         return LaunchRequest{};
     }
 
@@ -80,5 +86,6 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
     network.host = positional.value(0);
     network.port = static_cast<std::uint16_t>(portNumber);
     network.name = playerName;
+    network.desyncLogPath = parser.value(desyncLog);
     return LaunchRequest{network};
 }

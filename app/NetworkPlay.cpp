@@ -24,6 +24,7 @@ NetworkPlay::NetworkPlay(Options options, TForm1& form1, GameState& state, cdkey
     NetworkMatch::Options matchOptions;
     matchOptions.role = options_.role;
     matchOptions.name = options_.name.toStdString();
+    matchOptions.desyncLogPath = options_.desyncLogPath;
     // The host offers its field and settings as they are when the guest comes, and a new seed.
     matchOptions.matchOnOffer = [this] {
         return MatchConfig{.seed = QRandomGenerator::global()->generate64(),

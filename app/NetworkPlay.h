@@ -31,6 +31,8 @@ public:
         std::uint16_t port = 0;
         // Sent to the other side when given.
         QString name;
+        // Where to write the match's inputs and hashes for a desync; empty: nowhere.
+        QString desyncLogPath;
     };
 
     NetworkPlay(Options options, TForm1& form1, GameState& state, cdkeyboard& keyboard,

@@ -146,6 +146,12 @@ void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
     const Side side = options_.role == PeerRole::Host ? Side::Left : Side::Right;
     session_ = std::make_unique<RollbackSession>(
         SessionConfig{*agreedMatch_, side, options_.inputDelay}, link_);
+    if (!options_.desyncLogPath.isEmpty() &&
+        desyncLog_.open(options_.desyncLogPath, options_.role, *agreedMatch_))
+        session_->setConfirmedObserver(
+            [this](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
+                desyncLog_.confirmed(tick, inputs, hash);
+            });
     nextTickMicros_ = 0;
     clock_.start();
     setState(State::Playing);
@@ -176,6 +182,7 @@ void NetworkMatch::onTimer() {
         nextTickMicros_ += session_->tickPeriodMicros();
     }
     if (session_->desync()) {
+        desyncLog_.desync(*session_->desync());
         setState(State::Desynced);
         return;
     }

@@ -4,6 +4,7 @@
 // control tick the session can run.
 #pragma once
 
+#include "DesyncLog.h"
 #include "EnetConnection.h"
 #include "PeerMessages.h"
 #include "RollbackSession.h"
@@ -44,6 +45,8 @@ public:
         // guest connects.
         std::function<MatchConfig()> matchOnOffer;
         std::uint32_t inputDelay = 1;
+        // Where to write the match's inputs and hashes, for a desync; empty: nowhere.
+        QString desyncLogPath;
     };
     using InputSampler = std::function<SideInput()>;
 
@@ -102,6 +105,7 @@ private:
     std::optional<MatchConfig> agreedMatch_;
     bool greeted_ = false;
     std::uint64_t dropped_ = 0;
+    DesyncLog desyncLog_;
     QTimer timer_;
     QElapsedTimer clock_;
     std::int64_t nextTickMicros_ = 0;

@@ -40,10 +40,6 @@
         <translation>Either --host or --join, not both.</translation>
     </message>
     <message>
-        <source>--port и --name нужны только с --host или --join.</source>
-        <translation>--port and --name go only with --host or --join.</translation>
-    </message>
-    <message>
         <source>Порт — число от 1 до 65535, а не «%1».</source>
         <translation>The port is a number from 1 to 65535, not &quot;%1&quot;.</translation>
     </message>
@@ -62,6 +58,18 @@
     <message>
         <source>Компьютер, где открыта игра (с --join).</source>
         <translation>The computer that hosts the game (with --join).</translation>
+    </message>
+    <message>
+        <source>Писать в &lt;файл&gt; ходы и проверочные суммы сетевой игры, чтобы найти причину, если игры на двух машинах разойдутся.</source>
+        <translation>Write the network game&apos;s moves and checksums to &lt;file&gt;, to find the cause should the two machines&apos; games part.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>--port, --name и --desync-log нужны только с --host или --join.</source>
+        <translation>--port, --name and --desync-log go only with --host or --join.</translation>
     </message>
 </context>
 <context>

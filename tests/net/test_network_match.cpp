@@ -6,6 +6,7 @@
 #include "ScriptedSide.h"
 #include "UdpRelay.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -19,11 +20,7 @@ constexpr std::uint32_t loopbackIpv4 = 0x7f000001;
 struct Machine {
     Machine(PeerRole role, std::string name)
         : player(role == PeerRole::Host ? 1 : 2, role == PeerRole::Host),
-          match(
-              {.role = role,
-               .name = std::move(name),
-               .matchOnOffer = [] { return MatchConfig{.seed = 99, .width = 360, .height = 260}; }},
-              [this] { return player.next(); }) {
+          match(options(role, std::move(name)), [this] { return player.next(); }) {
         QObject::connect(&match, &NetworkMatch::stateChanged, [this] {
             if (match.state() == NetworkMatch::State::Playing && match.session())
                 match.session()->setConfirmedObserver(
@@ -31,6 +28,13 @@ struct Machine {
                         hashes[tick] = hash;
                     });
         });
+    }
+    static NetworkMatch::Options options(PeerRole role, std::string name) {
+        NetworkMatch::Options options;
+        options.role = role;
+        options.name = std::move(name);
+        options.matchOnOffer = [] { return MatchConfig{.seed = 99, .width = 360, .height = 260}; };
+        return options;
     }
     ScriptedSide player;
     NetworkMatch match;
