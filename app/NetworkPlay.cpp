@@ -84,7 +84,6 @@ void NetworkPlay::beginMatch() {
     game.End();
     game.setInputRedirect(this);
     inMatch_ = true;
-    anyPlay_.setNetworkPlaying(true);
     form1_.setShownFromElsewhere(true);
     // The guest's window takes the host's field; the host's keeps its own.
     const VirtualClockWindow& field = match_->session()->match().game().window;
@@ -116,6 +115,8 @@ void NetworkPlay::onTicked() {
     form1_.showScore(ScoreItem::N13, confirmed.score1);
     form1_.showScore(ScoreItem::N14, confirmed.score2);
     form1_.setPauseChecked(confirmed.pauseChecked);
+    // The keys are read, and the screen kept on, while the match runs unpaused.
+    anyPlay_.setNetworkPlaying(!confirmed.gameStopped && !confirmed.pauseChecked);
     if (confirmed.ticks > 0) {
         // Both settings dialogs show the values in force.
         state_.PaddleSpeed = confirmed.paddleSpeed;

@@ -72,6 +72,9 @@ private slots:
         guest.form1.N2Click();
         QTRY_VERIFY_WITH_TIMEOUT(!host.play.match()->session()->confirmed().gameStopped, crossMs);
         QVERIFY(!host.form1.T1.enabled()); // the host's own game stays stopped
+        // The keys are read on both while the match runs.
+        QTRY_VERIFY_WITH_TIMEOUT(host.windows.anyPlay.plays().on(), crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(guest.windows.anyPlay.plays().on(), crossMs);
         const std::int32_t ballX = host.state.BallX;
         QTRY_VERIFY_WITH_TIMEOUT(host.state.BallX != ballX, crossMs);
 
@@ -85,6 +88,7 @@ private slots:
         guest.form1.N3Click();
         QTRY_VERIFY_WITH_TIMEOUT(host.form1.pauseChecked(), crossMs);
         QVERIFY(guest.form1.pauseChecked());
+        QVERIFY(!host.windows.anyPlay.plays().on());
 
         // The settings dialog closed on the host ends the game on both, and its values hold there.
         host.windows.Form4.showWindow();
