@@ -56,7 +56,7 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
                                                 windows.anyPlay);
 
     if (hook) {
-        GameParts parts{state, Keyboard, backend, pads, windows};
+        GameParts parts{state, Keyboard, backend, pads, windows, network.get()};
         hook(parts);
     }
     windows.Form1.show();

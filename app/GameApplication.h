@@ -5,6 +5,7 @@
 #include <functional>
 
 class KeyboardBackend;
+class NetworkPlay;
 class SdlPads;
 struct GameState;
 struct GameWindows;
@@ -17,6 +18,8 @@ struct GameParts {
     KeyboardBackend& backend;
     SdlPads& pads;
     GameWindows& windows;
+    // The network game asked for on the command line; null for a game on this machine.
+    NetworkPlay* network;
 };
 
 // Runs the game until the main window closes; returns the process's exit code. The arguments are

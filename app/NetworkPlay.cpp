@@ -93,6 +93,8 @@ void NetworkPlay::beginMatch() {
 
 void NetworkPlay::endMatch() {
     inMatch_ = false;
+    // The window is the local game's again, stopped.
+    state_.GameStopped = true;
     form1_.game().setInputRedirect(nullptr);
     anyPlay_.setNetworkPlaying(false);
     form1_.setShownFromElsewhere(false);
@@ -112,6 +114,7 @@ void NetworkPlay::onTicked() {
     const ConfirmedView& confirmed = session->confirmed();
     state_.Score1 = confirmed.score1;
     state_.Score2 = confirmed.score2;
+    state_.GameStopped = confirmed.gameStopped;
     form1_.showScore(ScoreItem::N13, confirmed.score1);
     form1_.showScore(ScoreItem::N14, confirmed.score2);
     form1_.setPauseChecked(confirmed.pauseChecked);

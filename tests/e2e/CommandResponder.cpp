@@ -1,12 +1,13 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
-// "waits", "notice", "maximise", "restore", "rawkeys", "pads" and the "pad" commands (see
-// PadCommands); anything else is answered with "error".
+// "waits", "notice", "maximise", "restore", "rawkeys", "pads", "network", "computer <side 1|2>
+// <level>" and the "pad" commands (see PadCommands); anything else is answered with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
 #include "GameWindows.h"
 #include "HookAnswers.h"
 #include "KeyboardBackend.h"
+#include "NetworkPlay.h"
 #include "PlayField.h"
 #include "SdlPads.h"
 #include "cdkeyboard.h"
@@ -89,6 +90,10 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return windowLine(command == "maximise");
     if (words[0] == "pad")
         return pad_.answer(words);
+    if (command == "network")
+        return networkLine();
+    if (words.size() == 3 && words[0] == "computer")
+        return computerLine(words);
     return "error unknown command";
 }
 
@@ -182,4 +187,28 @@ QByteArray CommandResponder::windowLine(bool maximised) {
     TForm1& form1 = parts_.windows.Form1;
     form1.setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
     return "window" + numbers({form1.isMaximized()});
+}
+
+QByteArray CommandResponder::networkLine() {
+    NetworkSnapshot snapshot;
+    if (const NetworkPlay* network = parts_.network) {
+        const NetworkMatch& match = *network->match();
+        snapshot.state = static_cast<int>(match.state());
+        if (const RollbackSession* session = match.session()) {
+            snapshot.comparedTicks = static_cast<int>(session->stats().comparedTicks);
+            snapshot.desync = session->desync().has_value();
+            snapshot.score1 = static_cast<int>(session->confirmed().score1);
+            snapshot.score2 = static_cast<int>(session->confirmed().score2);
+        }
+    }
+    return hookAnswer("network", snapshot);
+}
+
+// computer SIDE LEVEL: a computer player of the level drives side 1 or 2 from now on, as the
+// settings dialog would set it; answers with the side's setting.
+QByteArray CommandResponder::computerLine(const QList<QByteArray>& words) {
+    const SideState side = sideState(parts_.state, words[1] == "1" ? Side::Left : Side::Right);
+    side.AIEnabled = true;
+    side.AILevel = static_cast<std::uint8_t>(std::clamp(words[2].toInt(), 0, 2));
+    return "computer" + numbers({side.AILevel});
 }

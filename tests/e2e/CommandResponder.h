@@ -26,6 +26,8 @@ private:
     QByteArray menuBarLine();
     QByteArray captureLine();
     QByteArray windowLine(bool maximised);
+    QByteArray networkLine();
+    QByteArray computerLine(const QList<QByteArray>& words);
 
     GameParts parts_;
     QSocketNotifier notifier_;

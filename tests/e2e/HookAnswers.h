@@ -81,6 +81,24 @@ struct SettingsSnapshot {
     }
 };
 
+// What "network" answers: the network game's state (NetworkMatch::State; -1 for none), the ticks
+// whose hashes the two machines compared, whether they came apart, and the confirmed scores.
+struct NetworkSnapshot {
+    int state = -1;
+    int comparedTicks = 0;
+    bool desync = false;
+    int score1 = 0;
+    int score2 = 0;
+
+    template <typename Visit> void fields(Visit&& visit) {
+        visit("state", state);
+        visit("comparedTicks", comparedTicks);
+        visit("desync", desync);
+        visit("score1", score1);
+        visit("score2", score2);
+    }
+};
+
 // What "menubar" answers: where the main window's menu bar is.
 struct MenuBarSnapshot {
     // Handed to the desktop's global menu instead of standing in the window.

@@ -22,7 +22,7 @@ bool HookedGame::start(const QProcessEnvironment& environment, QString* error) {
     else
         process_.setStandardErrorFile(errorFile_);
     dieWithTestProcess(process_);
-    process_.start(program(), QStringList());
+    process_.start(program(), arguments_);
     if (!process_.waitForStarted(answerTimeoutMs_)) {
         *error = QStringLiteral("the game did not start: ") + process_.errorString();
         return false;
@@ -111,6 +111,16 @@ std::optional<SettingsSnapshot> HookedGame::settings() {
 
 std::optional<MenuBarSnapshot> HookedGame::menuBar() {
     return snapshot<MenuBarSnapshot>("menubar");
+}
+
+std::optional<NetworkSnapshot> HookedGame::network() {
+    return snapshot<NetworkSnapshot>("network");
+}
+
+bool HookedGame::setComputerPlayer(int side, int level) {
+    const auto answer = ask(
+        "computer " + QByteArray::number(side) + ' ' + QByteArray::number(level), "computer", 1);
+    return answer && (*answer)[0] == level;
 }
 
 std::optional<QStringList> HookedGame::captions() {

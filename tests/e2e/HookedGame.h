@@ -21,6 +21,8 @@ public:
     static QString program();
     // Before start(): the game's stderr goes to this file instead of the test's own stderr.
     void setErrorFile(const QString& path) { errorFile_ = path; }
+    // Before start(): the game's command line after its name.
+    void setArguments(QStringList arguments) { arguments_ = std::move(arguments); }
     // How long a question waits for its answer; Deadlines::programTimeoutMs unless set.
     void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
 
@@ -35,6 +37,9 @@ public:
     // The texts of the two score items in the menu bar.
     std::optional<QStringList> captions();
     std::optional<MenuBarSnapshot> menuBar();
+    std::optional<NetworkSnapshot> network();
+    // A computer player of `level` drives side 1 or 2 from now on; false without an answer.
+    bool setComputerPlayer(int side, int level);
     std::optional<KeyCaptureSnapshot> capture();
     // How many times the game's event loop has waited for events: a count that stands still
     // across a pause means the loop is not getting back to waiting (a key capture polls).
@@ -82,5 +87,6 @@ private:
     QProcess process_;
     QString error_;
     QString errorFile_;
+    QStringList arguments_;
     int answerTimeoutMs_ = Deadlines::programTimeoutMs;
 };
