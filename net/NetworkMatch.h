@@ -65,6 +65,9 @@ public:
     const std::string& peerName() const { return peerName_; }
     std::uint32_t roundTripMs() const { return connection_.roundTripMs(); }
     std::uint16_t port() const { return connection_.port(); }
+    // UDP bytes this side has sent and received, ENet's own included.
+    std::uint64_t bytesSent() const { return connection_.bytesSent(); }
+    std::uint64_t bytesReceived() const { return connection_.bytesReceived(); }
     // The match, from the moment both have greeted; null before.
     const RollbackSession* session() const { return session_.get(); }
     RollbackSession* session() { return session_.get(); }

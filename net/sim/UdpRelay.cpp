@@ -29,12 +29,14 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
         const std::uint16_t toPort = towardTarget ? targetPort_ : clientPort_;
         ++inFlight_;
         QTimer::singleShot(conditions_.delayMs + jitter, this,
-                           [this, &out, to, toPort, bytes = datagram.data()] {
+                           [this, &out, to, toPort, towardTarget, bytes = datagram.data()] {
                                --inFlight_;
                                if (silent_)
                                    return;
                                out.writeDatagram(bytes, to, toPort);
                                ++forwarded_;
+                               bytes_[towardTarget ? 0 : 1] +=
+                                   static_cast<std::uint64_t>(bytes.size());
                            });
     }
 }

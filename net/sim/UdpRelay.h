@@ -28,6 +28,9 @@ public:
     std::uint16_t port() const { return front_.localPort(); }
     void setSilent(bool silent) { silent_ = silent; }
     std::uint64_t forwarded() const { return forwarded_; }
+    // Bytes handed on toward the target and toward the client.
+    std::uint64_t bytesToTarget() const { return bytes_[0]; }
+    std::uint64_t bytesToClient() const { return bytes_[1]; }
 
 private:
     void pass(QUdpSocket& from, bool towardTarget);
@@ -42,4 +45,5 @@ private:
     bool silent_ = false;
     int inFlight_ = 0;
     std::uint64_t forwarded_ = 0;
+    std::uint64_t bytes_[2]{};
 };
