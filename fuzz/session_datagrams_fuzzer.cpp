@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
     }
-    if (link.largest > 24 + 11 * SessionMessage::maxInputs + 8 * SessionMessage::maxHashes)
+    // The header, a run for every input, and a hash.
+    if (link.largest > 19 + 7 * SessionMessage::maxInputs + 12)
         fail("a datagram larger than its bound");
     return 0;
 }

@@ -42,7 +42,10 @@ void DesyncLog::confirmed(std::uint64_t tick, const TickInputs& inputs, std::uin
 void DesyncLog::desync(const Desync& desync) {
     QByteArray line = "desync at tick " + QByteArray::number(static_cast<qulonglong>(desync.tick));
     if (desync.foundHere)
-        line += ": hash here " + hex(desync.localHash) + ", there " + hex(desync.remoteHash);
+        line += " (ticks before " +
+                QByteArray::number(static_cast<qulonglong>(desync.agreedTicks)) +
+                " agreed): chained hash here " + hex(desync.localHash) + ", there " +
+                hex(desync.remoteHash);
     else
         line += ", found by the other side";
     write(line);

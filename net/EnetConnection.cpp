@@ -36,6 +36,15 @@ int ENET_CALLBACK interceptQuestions(ENetHost* host, ENetEvent*) {
     return 1;
 }
 
+// The peer's settings for this game: silent for silenceTimeoutMs means gone, and ENet's throttle
+// never drops an unsequenced packet on its own (it would on a lossy link, while the session's
+// datagrams are tiny and each one carries what the lost ones did).
+void configurePeer(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, EnetConnection::silenceTimeoutMs, EnetConnection::silenceTimeoutMs);
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 // ENet's global state, set up once for the program's life.
 bool enetReady() {
     static const bool ready = [] {
@@ -97,6 +106,7 @@ bool EnetConnection::join(std::uint32_t ipv4, std::uint16_t port, QString& error
         error = QStringLiteral("no connection could be started");
         return false;
     }
+    // Until the connection is made only the time-out applies; the rest when it is.
     enet_peer_timeout(peer_, 0, silenceTimeoutMs, silenceTimeoutMs);
     enet_host_flush(host_);
     return true;
@@ -131,10 +141,11 @@ void EnetConnection::service() {
     while (host_ && enet_host_service(host_, &event, 0) > 0) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            // The host takes its one peer; ENet refuses any other while it is there.
+            // The host takes its one peer (ENet refuses any other while it is there); the guest
+            // hears its connection made.
             peer_ = event.peer;
             connected_ = true;
-            enet_peer_timeout(peer_, 0, silenceTimeoutMs, silenceTimeoutMs);
+            configurePeer(peer_);
             emit peerConnected();
             break;
         case ENET_EVENT_TYPE_RECEIVE: {

@@ -152,8 +152,6 @@ void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
             [this](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
                 desyncLog_.confirmed(tick, inputs, hash);
             });
-    nextTickMicros_ = 0;
-    clock_.start();
     setState(State::Playing);
     timer_.start(0);
 }
@@ -165,6 +163,17 @@ void NetworkMatch::onTimer() {
         if (state_ == State::Connecting || state_ == State::Waiting)
             timer_.start(static_cast<int>(controlTickMs));
         return;
+    }
+    if (!clock_.isValid()) {
+        // The first tick waits until the other side's first datagram has come: both start within
+        // a trip of each other, whoever greeted first.
+        session_->sendUpdate();
+        if (!session_->heardFromPeer()) {
+            timer_.start(static_cast<int>(controlTickMs));
+            return;
+        }
+        clock_.start();
+        nextTickMicros_ = 0;
     }
     const std::int64_t now = clock_.nsecsElapsed() / 1000;
     for (int ran = 0; nextTickMicros_ <= now; ++ran) {

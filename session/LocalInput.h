@@ -4,9 +4,11 @@
 // and the commands this player gave, one a tick in the order given.
 #pragma once
 
+#include "SessionMessage.h"
 #include "Side.h"
 #include "SideInput.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -19,10 +21,11 @@ public:
 
     explicit LocalInput(Side side) : side_(side) {}
 
-    // A mouse move over the field at client row y.
+    // A mouse move over the field at client row y (rows past ±32767, far off any field, count as
+    // the nearest: the paddle stops at the field's edge all the same).
     void pointerMoved(std::int32_t y) {
         ++pointerMoves_;
-        pointerRow_ = y;
+        pointerRow_ = std::clamp(y, -SessionMessage::maxPointerRow, SessionMessage::maxPointerRow);
     }
     // A command for the next tick that has none; Settings takes the paddle speed and speed mode
     // from `settings`. False when too many wait already.

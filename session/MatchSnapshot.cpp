@@ -22,3 +22,10 @@ std::uint64_t snapshotHash(const MatchSnapshot& snapshot) {
         bytes.add(moves);
     return fnv1a64(bytes.bytes());
 }
+
+std::uint64_t chainedHash(std::uint64_t previous, std::uint64_t state) {
+    CanonicalBytes bytes;
+    bytes.add(previous);
+    bytes.add(state);
+    return fnv1a64(bytes.bytes());
+}

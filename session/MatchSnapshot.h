@@ -19,3 +19,8 @@ struct MatchSnapshot {
 // The snapshot's hash, the same on every machine: 64-bit FNV-1a over its canonical bytes (every
 // field at a fixed width, little-endian, in the order declared), never over raw memory.
 std::uint64_t snapshotHash(const MatchSnapshot& snapshot);
+
+// A hash that stands for a run of ticks: the hash of the run up to the tick before (0 before the
+// first) and of the state after this tick, as 16 little-endian bytes, through FNV-1a 64. Two
+// machines whose chained hashes of a tick agree agree on every tick up to it.
+std::uint64_t chainedHash(std::uint64_t previous, std::uint64_t state);

@@ -90,6 +90,7 @@ void RollbackSession::receive(std::span<const std::uint8_t> bytes) {
         ++stats_.droppedMessages;
         return;
     }
+    heard_ = true;
     localAcked_ = std::max<std::uint64_t>(localAcked_, message->inputsReceived);
     if (message->tick >= peerTick_) {
         peerTick_ = message->tick;
@@ -128,14 +129,13 @@ void RollbackSession::takeInputs(const SessionMessage& message) {
 }
 
 void RollbackSession::takeHashes(const SessionMessage& message) {
-    for (std::size_t i = 0; i < message.hashes.size(); ++i) {
-        const std::uint64_t tick = std::uint64_t{message.firstHashTick} + i;
-        // Only ticks not compared yet, and no further ahead than the ring keeps them.
-        if (tick < compared_ || tick >= compared_ + hashRing)
-            continue;
-        peerHashes_[tick % hashRing] = {tick + 1, message.hashes[i]};
-        peerHashedMark_ = std::max(peerHashedMark_, tick + 1);
-    }
+    if (message.hashMark == 0)
+        return;
+    const std::uint64_t tick = message.hashMark - 1u;
+    // Only ticks not compared yet, and no further ahead than the ring keeps them.
+    if (tick < compared_ || tick >= compared_ + hashRing)
+        return;
+    peerHashes_[tick % hashRing] = {tick + 1, message.hash};
 }
 
 void RollbackSession::confirmTicks() {
@@ -145,7 +145,7 @@ void RollbackSession::confirmTicks() {
         const MatchSnapshot after =
             t + 1 < next ? frames_[(t + 1) % frameRing].start : match_.snapshot();
         const std::uint64_t hash = snapshotHash(after);
-        ownHashes_[t % hashRing] = hash;
+        ownHashes_[t % hashRing] = chainedHash(t == 0 ? 0 : ownHashes_[(t - 1) % hashRing], hash);
         confirmed_ = {.ticks = t + 1,
                       .score1 = after.game.Score1,
                       .score2 = after.game.Score2,
@@ -161,25 +161,25 @@ void RollbackSession::confirmTicks() {
 }
 
 void RollbackSession::compareHashes() {
-    for (; compared_ < hashed_ && !desync_; ++compared_) {
-        const PeerHash& peer = peerHashes_[compared_ % hashRing];
-        if (peer.tickMark != compared_ + 1) {
-            // Still on its way, unless the other side has long since sent newer ones.
-            if (peerHashedMark_ <= compared_ + hashRing / 2)
-                return;
-            ++stats_.uncomparedTicks;
+    // Each hash the other side sent for a tick this side has confirmed is compared, oldest first;
+    // ticks it sent none for are covered by the next one's chain.
+    for (std::uint64_t t =
+             std::max(compared_, hashed_ - std::min<std::uint64_t>(hashed_, hashRing));
+         t < hashed_ && !desync_; ++t) {
+        const PeerHash& peer = peerHashes_[t % hashRing];
+        if (peer.tickMark != t + 1)
             continue;
+        const std::uint64_t own = ownHashes_[t % hashRing];
+        if (own != peer.hash) {
+            desync_ = Desync{.tick = t,
+                             .agreedTicks = compared_,
+                             .foundHere = true,
+                             .localHash = own,
+                             .remoteHash = peer.hash};
+            return;
         }
-        // This side keeps its own hashes as far back as its ring reaches.
-        if (compared_ + hashRing < hashed_) {
-            ++stats_.uncomparedTicks;
-            continue;
-        }
-        const std::uint64_t own = ownHashes_[compared_ % hashRing];
-        ++stats_.comparedTicks;
-        if (own != peer.hash)
-            desync_ = Desync{
-                .tick = compared_, .foundHere = true, .localHash = own, .remoteHash = peer.hash};
+        compared_ = t + 1;
+        stats_.comparedTicks = compared_;
     }
 }
 
@@ -197,13 +197,9 @@ void RollbackSession::sendUpdate() {
     message.firstInputTick = static_cast<std::uint32_t>(localAcked_);
     for (std::uint64_t t = localAcked_; t < localKnown_; ++t)
         message.inputs.push_back(local_[t % inputRing]);
-    // The newest confirmed ticks' hashes: a few ticks confirm between two datagrams, so each hash
-    // travels in several.
-    const std::uint64_t firstHash =
-        hashed_ - std::min<std::uint64_t>(hashed_, SessionMessage::maxHashes);
-    message.firstHashTick = static_cast<std::uint32_t>(firstHash);
-    for (std::uint64_t t = firstHash; t < hashed_; ++t)
-        message.hashes.push_back(ownHashes_[t % hashRing]);
+    message.hashMark = static_cast<std::uint32_t>(hashed_);
+    if (hashed_ > 0)
+        message.hash = ownHashes_[(hashed_ - 1) % hashRing];
     link_.send(encodeMessage(message));
 }
 

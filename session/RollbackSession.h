@@ -2,7 +2,8 @@
 // input after a small input delay, predicts the other player's input (the last one seen, without
 // its command) and, when the real one arrives and differs, restores the snapshot of that tick and
 // runs the ticks again. It runs at most a prediction window ahead of what it has heard, exchanges
-// each confirmed tick's hash, and stops at the first tick whose hashes differ.
+// the chained hash of its newest confirmed tick (which stands for every tick before it), and stops
+// at the first tick whose hashes differ.
 #pragma once
 
 #include "Match.h"
@@ -20,9 +21,12 @@ struct SessionConfig {
     std::uint32_t inputDelay = 1;
 };
 
-// The two matches came apart: the first tick after which their hashes differ.
+// The two matches came apart: the first tick compared whose chained hashes differ. Every tick
+// before `agreedTicks` was found equal, so the states parted at a tick from there to `tick`
+// (nearly always `tick` itself: a hash is compared at nearly every tick).
 struct Desync {
     std::uint64_t tick = 0;
+    std::uint64_t agreedTicks = 0;
     // Whether this machine compared the hashes (and so knows both), or the other one told it.
     bool foundHere = false;
     std::uint64_t localHash = 0;
@@ -51,10 +55,8 @@ struct SessionStats {
     // Control ticks refused because the other side was too far behind.
     std::uint64_t stalls = 0;
     std::uint64_t droppedMessages = 0;
-    // Confirmed ticks whose hashes the two sides compared, and those whose hash never came (every
-    // datagram that carried it was lost).
+    // Confirmed ticks found equal on both sides (a chained hash stands for all before it).
     std::uint64_t comparedTicks = 0;
-    std::uint64_t uncomparedTicks = 0;
 };
 
 class RollbackSession {
@@ -83,14 +85,16 @@ public:
     const Match& match() const { return match_; }
     const ConfirmedView& confirmed() const { return confirmed_; }
     bool waiting() const { return waiting_; }
+    // Whether a well-formed datagram has come from the other side.
+    bool heardFromPeer() const { return heard_; }
     const std::optional<Desync>& desync() const { return desync_; }
     // The period of a control tick that keeps the two sides level: 10 ms, and up to 3 % longer
     // while this side runs ahead of the other.
     std::uint32_t tickPeriodMicros() const;
     const SessionStats& stats() const { return stats_; }
 
-    // For checks: every confirmed tick, once, with its inputs and the hash of the state after it;
-    // confirmed() is that tick's meanwhile.
+    // For checks: every confirmed tick, once, with its inputs and the hash of the state after it
+    // (snapshotHash, not chained); confirmed() is that tick's meanwhile.
     using ConfirmedObserver =
         std::function<void(std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash)>;
     void setConfirmedObserver(ConfirmedObserver observer) { observer_ = std::move(observer); }
@@ -126,6 +130,7 @@ private:
     std::array<Frame, frameRing> frames_{};
     std::array<SideInput, inputRing> local_{};
     std::array<SideInput, inputRing> remote_{};
+    // The chained hashes of the confirmed ticks, by tick.
     std::array<std::uint64_t, hashRing> ownHashes_{};
     std::array<PeerHash, hashRing> peerHashes_{};
 
@@ -135,8 +140,6 @@ private:
     std::uint64_t remoteKnown_ = 0;
     std::uint64_t hashed_ = 0;
     std::uint64_t compared_ = 0;
-    // 1 + the newest tick the other side sent a hash of.
-    std::uint64_t peerHashedMark_ = 0;
 
     std::uint64_t peerTick_ = 0;
     // Smoothed advantages: how far each side runs ahead of what it last heard of the other.
@@ -144,6 +147,7 @@ private:
     double remoteAdvantage_ = 0;
 
     bool waiting_ = false;
+    bool heard_ = false;
     std::optional<Desync> desync_;
     ConfirmedView confirmed_;
     SessionStats stats_;

@@ -99,16 +99,18 @@ private slots:
         QCOMPARE(pair.left.confirmed().score2, pair.right.confirmed().score2);
     }
 
-    // Two machines that simulate different fields come apart at once: both stop, and both can
-    // say at which tick.
+    // Two machines that simulate different fields come apart at once: both stop at the first tick
+    // whose hashes they compared, and both name it.
     void aDesyncStopsBothAtOneTick() {
         Pair pair(MatchConfig{}, MatchConfig{.width = designOuterWidth + 1});
         for (int t = 0; t < 5; ++t)
             pair.tick();
         QVERIFY(pair.left.desync() && pair.right.desync());
-        QCOMPARE(pair.left.desync()->tick, 0u);
-        QCOMPARE(pair.right.desync()->tick, 0u);
         const Desync& found = *pair.left.desync();
+        QCOMPARE(pair.right.desync()->tick, found.tick);
+        // The first datagrams carry the hash of tick 1, which stands for ticks 0 and 1.
+        QCOMPARE(found.tick, 1u);
+        QCOMPARE(found.agreedTicks, 0u);
         QVERIFY(found.foundHere && found.localHash != found.remoteHash);
         const std::uint64_t stoppedAt = pair.left.tick();
         QVERIFY(!pair.left.advance({}));
@@ -119,16 +121,17 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("dropped");
-        // Offsets into a datagram whose first input starts at byte 19.
+        // Offsets into a datagram whose one run of inputs starts at byte 19: its count, then the
+        // side byte (20), the pointer count, the row (22, 23), the command byte (24), the speed.
         QTest::newRow("as sent") << -1 << 0 << 0;
         QTest::newRow("another kind") << 0 << 2 << 1;
         QTest::newRow("acknowledges inputs never sent") << 6 << 99 << 1;
-        QTest::newRow("a control past the computer") << 19 << 3 << 1;
-        QTest::newRow("a fourth level") << 20 << 3 << 1;
-        QTest::newRow("a third key") << 21 << 4 << 1;
-        QTest::newRow("a pointer far off screen") << 26 << 0x10 << 1;
-        QTest::newRow("a command past Settings") << 27 << 5 << 1;
-        QTest::newRow("a speed without Settings") << 28 << 3 << 1;
+        QTest::newRow("a control past the computer") << 20 << 3 << 1;
+        QTest::newRow("a fourth level") << 20 << 0x0C << 1;
+        QTest::newRow("a bit past the keys") << 20 << 0x40 << 1;
+        QTest::newRow("a pointer row past the bound") << 23 << 0x80 << 1;
+        QTest::newRow("a command past Settings") << 24 << 5 << 1;
+        QTest::newRow("a speed without Settings") << 25 << 3 << 1;
     }
     void datagramsOutOfRangeAreDropped() {
         QFETCH(int, offset);

@@ -52,10 +52,9 @@ QString sideFaults(const PairedRunOptions& options, const PairedRunResult& resul
             .arg(record.given.size())
             .arg(options.ticks);
     // The last hashes may still be on their way when the match ends.
-    if (record.stats.uncomparedTicks != 0 || record.stats.comparedTicks + 100 < options.ticks)
-        return QStringLiteral("compared the hashes of %1 ticks, missed %2")
-            .arg(record.stats.comparedTicks)
-            .arg(record.stats.uncomparedTicks);
+    if (record.stats.comparedTicks + 100 < options.ticks)
+        return QStringLiteral("found only %1 ticks equal on both sides")
+            .arg(record.stats.comparedTicks);
     for (std::uint64_t tick = 0; tick < options.ticks; ++tick) {
         const TickInputs& inputs = record.confirmedInputs[tick];
         const SideInput& applied = side == 0 ? inputs.left : inputs.right;
