@@ -176,7 +176,8 @@ void NetworkMatch::onTimer() {
         nextTickMicros_ = 0;
     }
     const std::int64_t now = clock_.nsecsElapsed() / 1000;
-    for (int ran = 0; nextTickMicros_ <= now; ++ran) {
+    int ran = 0;
+    for (; nextTickMicros_ <= now; ++ran) {
         if (ran == mostTicksAtOnce) {
             nextTickMicros_ = now;
             break;
@@ -195,7 +196,9 @@ void NetworkMatch::onTimer() {
         setState(State::Desynced);
         return;
     }
-    emit ticked();
-    // Wakes for the next tick, to the millisecond.
-    timer_.start(static_cast<int>(std::max<std::int64_t>(0, nextTickMicros_ - now) / 1000));
+    if (ran > 0)
+        emit ticked();
+    // Wakes when the next tick is due, rounded up to the millisecond: a timer that fired early
+    // would only be started again.
+    timer_.start(static_cast<int>((std::max<std::int64_t>(0, nextTickMicros_ - now) + 999) / 1000));
 }
