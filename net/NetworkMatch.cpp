@@ -22,8 +22,8 @@ NetworkMatch::NetworkMatch(Options options, InputSampler sampleLocalInput, QObje
     connect(&connection_, &EnetConnection::peerConnected, this, &NetworkMatch::greet);
     connect(&connection_, &EnetConnection::received, this, &NetworkMatch::take);
     connect(&connection_, &EnetConnection::peerDisconnected, this, [this] {
-        if (state_ == State::Playing || state_ == State::Connecting || state_ == State::Waiting)
-            setState(State::PeerLeft);
+        if (state_ == State::Playing || state_ == State::Connecting)
+            endWith(State::PeerLeft);
     });
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
@@ -87,6 +87,20 @@ void NetworkMatch::setState(State state) {
     emit stateChanged();
 }
 
+void NetworkMatch::endWith(State state) {
+    setState(state);
+    if (options_.role == PeerRole::Guest) {
+        timer_.stop();
+        return;
+    }
+    // The host forgets the match and waits on its port for the next guest.
+    session_.reset();
+    greeted_ = false;
+    agreedMatch_.reset();
+    clock_.invalidate();
+    timer_.start(static_cast<int>(controlTickMs));
+}
+
 void NetworkMatch::greet() {
     Hello hello;
     hello.role = options_.role;
@@ -109,12 +123,10 @@ void NetworkMatch::take(EnetChannel channel, const QByteArray& received) {
         return;
     }
     if (isGoodbye(bytes)) {
-        setState(State::PeerLeft);
-        timer_.stop();
+        endWith(State::PeerLeft);
     } else if (const std::optional<std::uint16_t> theirs = decodeRefusal(bytes)) {
         refusedProtocol_ = *theirs;
-        setState(State::Refused);
-        timer_.stop();
+        endWith(State::Refused);
     } else if (!greeted_) {
         takeGreeting(bytes);
     } else {
@@ -128,8 +140,7 @@ void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
         refusedProtocol_ = *protocol;
         connection_.send(EnetChannel::Reliable, encodeRefusal());
         connection_.disconnectPeer();
-        setState(State::Refused);
-        timer_.stop();
+        endWith(State::Refused);
         return;
     }
     const std::optional<Hello> hello = decodeHello(bytes);
@@ -159,8 +170,9 @@ void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
 void NetworkMatch::onTimer() {
     connection_.service();
     if (!session_ || state_ != State::Playing) {
-        // ENet's resends and time-outs still run, once a control tick.
-        if (state_ == State::Connecting || state_ == State::Waiting)
+        // ENet's resends and time-outs still run, once a control tick, while a guest connects or
+        // a host keeps its port open.
+        if (state_ == State::Connecting || options_.role == PeerRole::Host)
             timer_.start(static_cast<int>(controlTickMs));
         return;
     }

@@ -26,7 +26,7 @@ public:
         // A host with no guest yet.
         Waiting,
         Playing,
-        // The other side said goodbye or fell silent.
+        // The other side said goodbye or fell silent; a host waits for another guest meanwhile.
         PeerLeft,
         // The other side speaks another protocol (refusedProtocol says which).
         Refused,
@@ -81,6 +81,8 @@ signals:
 
 private:
     void setState(State state);
+    // The match is over: a guest stops, a host waits for its next guest.
+    void endWith(State state);
     void joinAt(std::uint32_t ipv4, std::uint16_t port);
     void greet();
     void take(EnetChannel channel, const QByteArray& bytes);

@@ -77,6 +77,13 @@ private slots:
 
         guest.match.leave();
         QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::PeerLeft, 2000);
+
+        // The host takes the next guest, for a match of its own.
+        Machine next(PeerRole::Guest, "Боб");
+        next.match.join(loopback, host.match.port());
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
+        QCOMPARE(host.match.peerName(), std::string("Боб"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.hashes.size() >= 50, 5000);
     }
 
     // Through a relay that delays each datagram 40 to 60 ms and drops 5 % of them: twenty
