@@ -3,7 +3,8 @@
 // played by a made-up player: the local input's delay in control ticks (from a change of the input
 // to the tick that applied it), the depth of the rollbacks, the ticks stalled per 1000, the bytes
 // per second each way (UDP payloads, ENet's headers included), and the CPU the two matches take.
-// Usage: bench_network [--seconds N] (per run; 20 unless given)
+// Usage: bench_network [--seconds N] [--only K] (per run; 20 unless given; only the K-th run of
+// the six, counted from 1)
 #include "NetworkMatch.h"
 #include "Options.h"
 #include "Percentiles.h"
@@ -143,11 +144,15 @@ void measure(const Run& run, int seconds) {
 
 int main(int argc, char** argv) {
     int seconds = 20;
-    if (!readOptions(argc, argv, {{"--seconds", 1, seconds}}, {}, "[--seconds N]"))
+    int only = 0;
+    if (!readOptions(argc, argv, {{"--seconds", 1, seconds}, {"--only", 1, only}}, {},
+                     "[--seconds N] [--only K]"))
         return 2;
     int qtArgc = 1;
     QCoreApplication application(qtArgc, argv);
-    for (const Run& run : {Run{0, 0}, Run{50, 0}, Run{100, 0}, Run{150, 0}, Run{100, 500}})
-        measure(run, seconds);
+    const Run runs[] = {{0, 0}, {50, 0}, {100, 0}, {150, 0}, {100, 500}, {150, 1000}};
+    for (int run = 1; run <= static_cast<int>(std::size(runs)); ++run)
+        if (only == 0 || only == run)
+            measure(runs[run - 1], seconds);
     return 0;
 }
