@@ -8,6 +8,10 @@
 
 #include <set>
 
+#ifndef SYNC_TEST_TICKS
+#define SYNC_TEST_TICKS 100'000
+#endif
+
 namespace {
 
 // A serial chi-squared statistic over pairs of consecutive numbers from 1 to n.
@@ -29,7 +33,7 @@ class MatchSyncTest : public QObject {
 
 private slots:
     void everyRollbackRunsTheSameMatch() {
-        constexpr std::uint64_t ticks = 100'000;
+        constexpr std::uint64_t ticks = SYNC_TEST_TICKS;
         constexpr std::uint64_t ring = 16;
         Match match(MatchConfig{.seed = 0x5eed'1234'abcdULL, .width = 360, .height = 260});
         RulesChecker checker(match.game());
@@ -75,7 +79,7 @@ private slots:
         QCOMPARE(checker.broken(), std::string());
         QCOMPARE(match.tick(), ticks);
         // A match that did what matches do: points, every way to play, every speed mode.
-        QVERIFY2(points >= 100, qPrintable(QString::number(points)));
+        QVERIFY2(points >= ticks / 1000, qPrintable(QString::number(points)));
         QCOMPARE(controlsSeen.size(), 5u);
         QCOMPARE(speedModesSeen.size(), 3u);
     }
