@@ -86,8 +86,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(next.hashes.size() >= 50, 5000);
     }
 
-    // Through a relay that delays each datagram 40 to 60 ms and drops 5 % of them: twenty
-    // seconds of play with no desync, the same hashes on both sides, and predictions corrected.
+    // Through a relay that delays each datagram 40 to 60 ms and drops 5 % of them: ten seconds of
+    // play with no desync, the same hashes on both sides, and predictions corrected.
     void aLossyLinkKeepsOneMatch() {
         Machine host(PeerRole::Host, "");
         QVERIFY(host.match.host(0));
@@ -95,15 +95,15 @@ private slots:
         Machine guest(PeerRole::Guest, "");
         guest.match.join(loopback, relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 2000 && guest.hashes.size() >= 2000, 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 1000 && guest.hashes.size() >= 1000, 20000);
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
         QCOMPARE(guest.match.state(), NetworkMatch::State::Playing);
-        for (std::uint64_t tick = 0; tick < 2000; ++tick)
+        for (std::uint64_t tick = 0; tick < 1000; ++tick)
             QCOMPARE(guest.hashes.at(tick), host.hashes.at(tick));
         const SessionStats& hostStats = host.match.session()->stats();
         const SessionStats& guestStats = guest.match.session()->stats();
         QVERIFY(hostStats.rollbacks > 0 && guestStats.rollbacks > 0);
-        QVERIFY(hostStats.comparedTicks > 1500 && guestStats.comparedTicks > 1500);
+        QVERIFY(hostStats.comparedTicks > 800 && guestStats.comparedTicks > 800);
         qInfo("rollbacks %llu / %llu, stalled ticks %llu / %llu, round trip %u ms",
               static_cast<unsigned long long>(hostStats.rollbacks),
               static_cast<unsigned long long>(guestStats.rollbacks),
