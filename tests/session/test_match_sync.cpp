@@ -8,8 +8,13 @@
 
 #include <set>
 
-#ifndef SYNC_TEST_TICKS
-#define SYNC_TEST_TICKS 100'000
+// Under the sanitizers (a Debug build, many times slower) 40 000 ticks, still long enough for every
+// way to play and speed mode to come up: the memory checks need no more, and the test command's
+// build runs all 100 000.
+#ifdef MYACHEBOY_SANITIZED_BUILD
+constexpr std::uint64_t syncTicks = 40'000;
+#else
+constexpr std::uint64_t syncTicks = 100'000;
 #endif
 
 namespace {
@@ -33,7 +38,7 @@ class MatchSyncTest : public QObject {
 
 private slots:
     void everyRollbackRunsTheSameMatch() {
-        constexpr std::uint64_t ticks = SYNC_TEST_TICKS;
+        constexpr std::uint64_t ticks = syncTicks;
         constexpr std::uint64_t ring = 16;
         Match match(MatchConfig{.seed = 0x5eed'1234'abcdULL, .width = 360, .height = 260});
         RulesChecker checker(match.game());

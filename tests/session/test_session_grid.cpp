@@ -11,10 +11,13 @@
 
 namespace {
 
-#ifndef SESSION_GRID_MATCHES
-#define SESSION_GRID_MATCHES 8
+// Under the sanitizers (a Debug build, many times slower) two matches a cell: the memory checks
+// need no more, and the test command's build plays the whole grid.
+#ifdef MYACHEBOY_SANITIZED_BUILD
+constexpr int matchesPerCell = 2;
+#else
+constexpr int matchesPerCell = 8;
 #endif
-constexpr int matchesPerCell = SESSION_GRID_MATCHES;
 // A minute of play each.
 constexpr std::uint64_t ticksPerMatch = 6000;
 // The input delays the matches of a cell take in turn, the default first; no more than the link's
