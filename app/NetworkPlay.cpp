@@ -55,10 +55,11 @@ void NetworkPlay::start() {
     } else if (!options_.host.isEmpty()) {
         join(options_.host, options_.port);
     } else {
-        joinWindow_ = new JoinWindow(
+        // The main window owns it.
+        auto* window = new JoinWindow(
             GameFinder::localNetwork(), options_.port,
             [this](const QString& host, std::uint16_t port) { join(host, port); }, &form1_);
-        joinWindow_->open();
+        window->open();
     }
 }
 

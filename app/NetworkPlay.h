@@ -2,9 +2,9 @@
 // game goes on as ever; once both sides have greeted, the local game ends and the field shows the
 // match (its newest tick for the sprites; scores, the Pause mark and the settings in force from
 // confirmed ticks), the menu's commands, the windows that end a game and the pointer become the
-// local side's inputs, and while the match runs unpaused the keys are read for it. When the match ends (the other player left,
-// another protocol, a desync), the window is the local game's again. The notice line says what
-// goes on.
+// local side's inputs, and while the match runs unpaused the keys are read for it. When the match
+// ends (the other player left, another protocol, a desync), the window is the local game's again.
+// The notice line says what goes on.
 #pragma once
 
 #include "InputRedirect.h"
@@ -16,7 +16,6 @@
 
 #include <memory>
 
-class JoinWindow;
 class PlaysAnywhere;
 class TForm1;
 struct GameState;
@@ -66,7 +65,6 @@ private:
     PlaysAnywhere& anyPlay_;
     LocalInput local_;
     std::unique_ptr<NetworkMatch> match_;
-    JoinWindow* joinWindow_ = nullptr;
     bool inMatch_ = false;
     int ticksSinceNotice_ = 0;
 };
