@@ -123,9 +123,10 @@ private slots:
             },
             reactionTimeoutMs));
 
-        // Computer players on both sides, 20 s of play, then Pause again.
-        QVERIFY(host.game.setComputerPlayer(1, 2));
-        QVERIFY(guest.game.setComputerPlayer(2, 1));
+        // Weak computer players on both sides, who miss now and then: 20 s of play, then Pause
+        // again.
+        QVERIFY(host.game.setComputerPlayer(1, 0));
+        QVERIFY(guest.game.setComputerPlayer(2, 0));
         QVERIFY(guest.press(QStringLiteral("F3")));
         QTest::qWait(20000);
         QVERIFY(host.press(QStringLiteral("F3")));
@@ -145,8 +146,11 @@ private slots:
                  qPrintable(QStringLiteral("%1 and %2 ticks compared")
                                 .arg(hostNetwork->comparedTicks)
                                 .arg(guestNetwork->comparedTicks)));
-        QVERIFY(hostNetwork->score1 + hostNetwork->score2 > 0);
+        // Weak players score a point or two in 20 s, though not always: the checksums above are
+        // what shows the two matches equal, the captions what the players see.
         QCOMPARE(guest.game.captions(), host.game.captions());
+        QCOMPARE(guestNetwork->score1, hostNetwork->score1);
+        QCOMPARE(guestNetwork->score2, hostNetwork->score2);
         qInfo() << "scores" << host.game.captions().value_or(QStringList());
 
         host.game.stop();

@@ -87,16 +87,17 @@ private slots:
         // Pause on the guest marks Pause on the host.
         guest.form1.N3Click();
         QTRY_VERIFY_WITH_TIMEOUT(host.form1.pauseChecked(), crossMs);
-        QVERIFY(guest.form1.pauseChecked());
         QVERIFY(!host.windows.anyPlay.plays().on());
+        QTRY_VERIFY_WITH_TIMEOUT(guest.form1.pauseChecked(), crossMs);
 
         // The settings dialog closed on the host ends the game on both, and its values hold there.
         host.windows.Form4.showWindow();
         host.windows.Form4.findChild<PaddleSpeedEdit*>()->setValue(9);
         host.windows.Form4.closeWindow();
         QTRY_VERIFY_WITH_TIMEOUT(guest.play.match()->session()->confirmed().gameStopped, crossMs);
+        // Both show the values in force once the tick that carried them is confirmed on each.
         QTRY_COMPARE_WITH_TIMEOUT(guest.state.PaddleSpeed, 9, crossMs);
-        QCOMPARE(host.state.PaddleSpeed, 9);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state.PaddleSpeed, 9, crossMs);
 
         // The guest leaves: the host says so and plays on its own again.
         guestMachine.reset();
