@@ -9,8 +9,6 @@
 
 namespace {
 
-// Where the build puts the game's catalogues, inside the program.
-const QString gameCatalogues = QStringLiteral(":/i18n");
 constexpr const char* fallbackLanguage = "en";
 
 QString catalogueFile(const char* prefix, const std::string& language) {
@@ -19,17 +17,22 @@ QString catalogueFile(const char* prefix, const std::string& language) {
 
 } // namespace
 
-GameTranslations::GameTranslations(const std::vector<std::string>& wanted) {
-    const auto loadGameCatalogue = [this](const std::string& language) {
-        return game_.load(catalogueFile("myacheboy_", language), gameCatalogues);
+GameTranslations::GameTranslations(const std::vector<std::string>& wanted,
+                                   const QStringList& folders) {
+    const auto load = [&folders](QTranslator& catalogue, const std::string& language) {
+        return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+            return catalogue.load(catalogueFile("myacheboy_", language), folder);
+        });
     };
     const auto chosen =
         std::find_if(wanted.begin(), wanted.end(), [&](const std::string& language) {
-            return isGameLanguage(language) || loadGameCatalogue(language);
+            return isGameLanguage(language) || load(game_, language);
         });
     if (chosen == wanted.end())
-        loadGameCatalogue(fallbackLanguage);
+        load(game_, fallbackLanguage);
     gameLanguage_ = game_.isEmpty() ? "ru" : game_.language().toStdString();
+    if (gameLanguage_ != "ru" && gameLanguage_ != fallbackLanguage)
+        load(fallback_, fallbackLanguage);
 
     const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const std::string& language : wanted)
@@ -38,12 +41,15 @@ GameTranslations::GameTranslations(const std::vector<std::string>& wanted) {
 }
 
 QString GameTranslations::translate(const char* context, const char* text) const {
-    const QString translated = game_.translate(context, text);
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    for (const QTranslator* catalogue : {&game_, &fallback_})
+        if (QString translated = catalogue->translate(context, text); !translated.isEmpty())
+            return translated;
+    return QString::fromUtf8(text);
 }
 
 void GameTranslations::install() {
-    for (QTranslator* catalogue : {&qt_, &game_})
+    // The one installed last is asked first: English answers only what the chosen catalogue lacks.
+    for (QTranslator* catalogue : {&fallback_, &qt_, &game_})
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     // The windows are laid out left to right, as their texts read; a catalogue of a language

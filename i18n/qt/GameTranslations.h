@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <string>
 #include <vector>
@@ -11,8 +12,12 @@
 class GameTranslations {
 public:
     // `wanted` as `wantedLanguages` gives it. The game's texts take the first wanted language that
-    // is Russian or has a catalogue, else English; Qt's take the first that Qt has a catalogue of.
-    explicit GameTranslations(const std::vector<std::string>& wanted);
+    // is Russian or has a catalogue, else English; a text that catalogue lacks is shown in English,
+    // never in Russian unless Russian is chosen. Qt's texts take the first wanted language that Qt
+    // has a catalogue of. The game's catalogues are looked for in `folders`, in order: the ones
+    // built into the program unless told otherwise.
+    explicit GameTranslations(const std::vector<std::string>& wanted,
+                              const QStringList& folders = {QStringLiteral(":/i18n")});
 
     // The language the game's texts are shown in: "ru", or the language of the catalogue loaded.
     const std::string& gameLanguage() const { return gameLanguage_; }
@@ -27,6 +32,8 @@ public:
 
 private:
     QTranslator game_;
+    // English, for the texts a catalogue of another language lacks.
+    QTranslator fallback_;
     QTranslator qt_;
     std::string gameLanguage_;
 };

@@ -102,6 +102,22 @@ private slots:
         QCOMPARE(game.windows.Form3.size(), QSize(122, 91));
     }
 
+    // A language whose catalogue lacks a text shows it in English, never in Russian: a German
+    // catalogue of two menu items gives those in German and every other text in English.
+    void partialCatalogueFallsBackToEnglish() {
+        GameTranslations german(wantedLanguages({.lang = "de_DE.UTF-8"}),
+                                {QStringLiteral(PARTIAL_CATALOGUES), QStringLiteral(":/i18n")});
+        QCOMPARE(german.gameLanguage(), std::string("de"));
+        QCOMPARE(german.translate("MainMenu", "Игра"), QStringLiteral("Spiel"));
+        QCOMPARE(german.translate("MainMenu", "Пауза"), QStringLiteral("Pause"));
+        german.install();
+        GameFixture game;
+        const std::map<QString, QStringList> texts = windowTexts(game);
+        QCOMPARE(texts.at("menu").mid(0, 3), (QStringList{"Spiel", "Neu", "Pause"}));
+        QCOMPARE(texts.at("settings").mid(0, 3),
+                 (QStringList{"Paddle speed", "Colour", "Ball speed"}));
+    }
+
     // The score caption is the player's name in the player's language, then the score.
     void englishScoreCaptions() {
         GameTranslations english = translationsFor("en_GB.UTF-8");
