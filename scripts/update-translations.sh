@@ -8,7 +8,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # GAME_TEXT marks a text in the plain C++ parts; gameText and translatedText look one up where the
 # windows show it.
 options=(-tr-function-alias QT_TRANSLATE_NOOP+=GAME_TEXT,translate+=gameText,translate+=translatedText
-    -source-language ru -locations none -no-obsolete -extensions cpp,h -silent)
+    -source-language ru -locations none -no-obsolete -extensions cpp,h)
 # Every source of the game that marks or looks up a text, in whatever folder it lies; tests, tools,
 # benchmarks and the fuzzer show the players nothing.
 mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' \
@@ -19,12 +19,16 @@ mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' \
 status=0
 for catalogue in i18n/translations/*.ts; do
     if [ "${1:-}" != --check ]; then
+        # lupdate says what it did: the texts found, how many of them are new (added, unfinished)
+        # and how many were there already (kept), and the entries removed (dropped).
         "$lupdate" "${options[@]}" "${sources[@]}" -ts "$catalogue"
+        unfinished=$(grep -c 'type="unfinished"' "$catalogue" || true)
+        echo "$catalogue: $unfinished entries to translate"
         continue
     fi
     updated=$(mktemp --suffix=.ts)
     cp "$catalogue" "$updated"
-    "$lupdate" "${options[@]}" "${sources[@]}" -ts "$updated"
+    "$lupdate" "${options[@]}" -silent "${sources[@]}" -ts "$updated"
     if ! diff -u "$catalogue" "$updated"; then
         echo "$catalogue: not up to date with the sources; run scripts/update-translations.sh" >&2
         status=1
