@@ -15,12 +15,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it. X11's comes with
-# Qt's GUI library, which shlibdeps finds; Wayland's is a package of its own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
-# SDL2 reads the gamepads; the game loads it at run time and plays without it. It needs 2.0.9
-# (SDL_GameControllerMappingForDeviceIndex), see input/sdl/SdlApi.h. Qt's own texts (the
-# colour dialog, standard buttons) speak the desktop's language with Qt's catalogues installed, and
-# English without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0 (>= 2.0.9), qt6-translations-l10n")
+# Recommended, not required: SDL2 reads the gamepads; the game loads it at run time and plays
+# without it. It needs 2.0.9 (SDL_GameControllerMappingForDeviceIndex), see input/sdl/SdlApi.h.
+# Qt's own texts (the colour dialog, standard buttons) speak the desktop's language with Qt's
+# catalogues installed, and English without them. Qt loads its platform plugin at run time, where
+# dpkg-shlibdeps cannot see it: X11's comes with Qt's GUI library, which shlibdeps finds; Wayland's
+# is a package of its own, which an X11 desktop never loads.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libsdl2-2.0-0 (>= 2.0.9), qt6-translations-l10n, qt6-wayland")
 include(CPack)
