@@ -73,9 +73,10 @@ int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     // The command line is read before the display is looked for, so that --help and a fault in the
-    // arguments need none; the texts are the player's language already.
-    std::variant<LaunchRequest, int> request;
-    {
+    // arguments need none; the texts are the player's language already. A start with no arguments,
+    // the usual one, spends nothing on it.
+    std::variant<LaunchRequest, int> request = LaunchRequest{};
+    if (argc > 1) {
         QCoreApplication reading(qtArgc, qtArgv);
         translations.install();
         QStringList arguments;

@@ -182,14 +182,6 @@ std::uint32_t EnetConnection::roundTripMs() const {
     return connected() ? peer_->roundTripTime : 0;
 }
 
-std::uint64_t EnetConnection::bytesSent() const {
-    return host_ ? host_->totalSentData : 0;
-}
-
-std::uint64_t EnetConnection::bytesReceived() const {
-    return host_ ? host_->totalReceivedData : 0;
-}
-
 std::uint16_t EnetConnection::port() const {
     return host_ ? host_->address.port : 0;
 }

@@ -53,9 +53,6 @@ public:
     std::uint32_t roundTripMs() const;
     // The port the host waits on (the one chosen, when 0 was asked for).
     std::uint16_t port() const;
-    // Bytes of UDP sent and received since the connection opened, ENet's own included.
-    std::uint64_t bytesSent() const;
-    std::uint64_t bytesReceived() const;
 
 signals:
     void peerConnected();

@@ -36,8 +36,8 @@ NetworkMatch::~NetworkMatch() {
 }
 
 bool NetworkMatch::host(std::uint16_t port) {
-    if (!connection_.host(port, failure_)) {
-        setState(State::Failed);
+    if (QString reason; !connection_.host(port, reason)) {
+        fail(reason);
         return false;
     }
     // Games on the local network find this one while it waits for its guest.
@@ -65,8 +65,8 @@ void NetworkMatch::join(const QString& host, std::uint16_t port) {
 }
 
 void NetworkMatch::joinAt(std::uint32_t ipv4, std::uint16_t port) {
-    if (!connection_.join(ipv4, port, failure_)) {
-        setState(State::Failed);
+    if (QString reason; !connection_.join(ipv4, port, reason)) {
+        fail(reason);
         return;
     }
     timer_.start();
@@ -85,6 +85,11 @@ void NetworkMatch::setState(State state) {
         return;
     state_ = state;
     emit stateChanged();
+}
+
+void NetworkMatch::fail(const QString& reason) {
+    qWarning("network game: %s", qPrintable(reason));
+    setState(State::Failed);
 }
 
 void NetworkMatch::endWith(State state) {

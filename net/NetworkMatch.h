@@ -32,7 +32,8 @@ public:
         Refused,
         // The two matches came apart (the session's desync says where).
         Desynced,
-        // The connection could not be opened (failure says why), or the host's name was not found.
+        // The connection could not be opened (the reason goes to stderr), or the host's name was
+        // not found.
         Failed,
         NotFound,
     };
@@ -60,14 +61,10 @@ public:
     void leave();
 
     State state() const { return state_; }
-    const QString& failure() const { return failure_; }
     std::uint16_t refusedProtocol() const { return refusedProtocol_; }
     const std::string& peerName() const { return peerName_; }
     std::uint32_t roundTripMs() const { return connection_.roundTripMs(); }
     std::uint16_t port() const { return connection_.port(); }
-    // UDP bytes this side has sent and received, ENet's own included.
-    std::uint64_t bytesSent() const { return connection_.bytesSent(); }
-    std::uint64_t bytesReceived() const { return connection_.bytesReceived(); }
     // The match, from the moment both have greeted; null before.
     const RollbackSession* session() const { return session_.get(); }
     RollbackSession* session() { return session_.get(); }
@@ -81,6 +78,8 @@ signals:
 
 private:
     void setState(State state);
+    // The connection could not be opened, for `reason`.
+    void fail(const QString& reason);
     // The match is over: a guest stops, a host waits for its next guest.
     void endWith(State state);
     void joinAt(std::uint32_t ipv4, std::uint16_t port);
@@ -104,7 +103,6 @@ private:
     ConnectionLink link_{connection_};
     std::unique_ptr<RollbackSession> session_;
     State state_ = State::Connecting;
-    QString failure_;
     std::uint16_t refusedProtocol_ = 0;
     std::string peerName_;
     std::optional<MatchConfig> agreedMatch_;

@@ -22,6 +22,13 @@ SideInput predictedFrom(const SideInput& last) {
 
 } // namespace
 
+std::vector<std::uint64_t> rollbackDepths(const SessionStats& stats) {
+    std::vector<std::uint64_t> depths;
+    for (std::size_t depth = 0; depth < stats.rollbacksByDepth.size(); ++depth)
+        depths.insert(depths.end(), stats.rollbacksByDepth[depth], depth);
+    return depths;
+}
+
 RollbackSession::RollbackSession(const SessionConfig& config, SessionLink& link)
     : config_(config), link_(link), match_(config.match) {
     config_.inputDelay = std::min(config_.inputDelay, maxInputDelay);

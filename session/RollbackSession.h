@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct SessionConfig {
     MatchConfig match;
@@ -58,6 +59,9 @@ struct SessionStats {
     // Confirmed ticks found equal on both sides (a chained hash stands for all before it).
     std::uint64_t comparedTicks = 0;
 };
+
+// Every rollback's depth, one entry each, in increasing order: for medians and percentiles.
+std::vector<std::uint64_t> rollbackDepths(const SessionStats& stats);
 
 class RollbackSession {
 public:

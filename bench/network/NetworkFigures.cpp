@@ -33,9 +33,9 @@ double cpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// One side: its match, its player, what it sampled at which tick, and what it confirmed.
-struct Side {
-    Side(PeerRole role, std::uint64_t seed)
+// One machine: its match, its player, what it sampled at which tick, and what it confirmed.
+struct Machine {
+    Machine(PeerRole role, std::uint64_t seed)
         : player(seed, role == PeerRole::Host), match(options(role), [this] {
               const SideInput input = player.next();
               sampled[match.session()->tick()] = input;
@@ -83,21 +83,19 @@ struct Side {
 };
 
 std::vector<double> depths(const SessionStats& stats) {
-    std::vector<double> all;
-    for (std::size_t depth = 0; depth < stats.rollbacksByDepth.size(); ++depth)
-        all.insert(all.end(), stats.rollbacksByDepth[depth], static_cast<double>(depth));
-    return all;
+    const std::vector<std::uint64_t> each = rollbackDepths(stats);
+    return {each.begin(), each.end()};
 }
 
 void measure(const Run& run, int seconds) {
-    Side host(PeerRole::Host, 1);
+    Machine host(PeerRole::Host, 1);
     host.match.host(0);
     UdpRelay relay(host.match.port(),
                    {.delayMs = run.roundTripMs / 2,
                     .jitterMs = run.roundTripMs / 10,
                     .lossPer10k = run.lossPer10k},
                    3);
-    Side guest(PeerRole::Guest, 2);
+    Machine guest(PeerRole::Guest, 2);
     guest.match.join(QStringLiteral("127.0.0.1"), relay.port());
     if (!QTest::qWaitFor([&] { return guest.match.state() == NetworkMatch::State::Playing; },
                          5000)) {

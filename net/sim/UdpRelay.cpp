@@ -34,7 +34,6 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
                                if (silent_)
                                    return;
                                out.writeDatagram(bytes, to, toPort);
-                               ++forwarded_;
                                bytes_[towardTarget ? 0 : 1] +=
                                    static_cast<std::uint64_t>(bytes.size());
                            });

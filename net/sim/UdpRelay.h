@@ -27,7 +27,6 @@ public:
     // The port clients send to.
     std::uint16_t port() const { return front_.localPort(); }
     void setSilent(bool silent) { silent_ = silent; }
-    std::uint64_t forwarded() const { return forwarded_; }
     // Bytes handed on toward the target and toward the client.
     std::uint64_t bytesToTarget() const { return bytes_[0]; }
     std::uint64_t bytesToClient() const { return bytes_[1]; }
@@ -44,6 +43,5 @@ private:
     std::uint16_t clientPort_ = 0;
     bool silent_ = false;
     int inFlight_ = 0;
-    std::uint64_t forwarded_ = 0;
     std::uint64_t bytes_[2]{};
 };

@@ -28,7 +28,7 @@ private:
     SideInput held_;
     std::uint32_t spellLeft_ = 0;
     // Commands still to give, one a tick: the last one first.
-    MatchCommand queued_[3]{};
+    MatchCommand queued_[2]{};
     int queuedCount_ = 0;
     std::uint8_t queuedSpeed_ = 0;
     std::uint8_t queuedMode_ = 0;

@@ -41,10 +41,6 @@ struct Machine {
     std::map<std::uint64_t, std::uint64_t> hashes;
 };
 
-std::span<const std::uint8_t> bytesOf(const std::vector<std::uint8_t>& bytes) {
-    return bytes;
-}
-
 } // namespace
 
 class NetworkMatchTest : public QObject {
@@ -153,10 +149,10 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT((guest.service(), guest.connected()), 3000);
 
-        guest.send(EnetChannel::Unsequenced, bytesOf(encodeMessage(SessionMessage{})));
+        guest.send(EnetChannel::Unsequenced, encodeMessage(SessionMessage{}));
         Hello later;
         later.protocol = protocolVersion + 1;
-        guest.send(EnetChannel::Reliable, bytesOf(encodeHello(later)));
+        guest.send(EnetChannel::Reliable, encodeHello(later));
         QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Refused, 3000);
         QCOMPARE(host.match.refusedProtocol(), protocolVersion + 1);
         QCOMPARE(host.match.droppedMessages(), 1u);

@@ -35,15 +35,6 @@ std::uint64_t percentile(std::vector<std::uint64_t> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-// The deepest rollback at or below the share of all rollbacks.
-std::uint64_t depthPercentile(const SessionStats& a, const SessionStats& b, double share) {
-    std::vector<std::uint64_t> depths;
-    for (const SessionStats* stats : {&a, &b})
-        for (std::size_t depth = 0; depth < stats->rollbacksByDepth.size(); ++depth)
-            depths.insert(depths.end(), stats->rollbacksByDepth[depth], depth);
-    return percentile(depths, share);
-}
-
 // What went wrong in one side's record; empty when nothing did.
 QString sideFaults(const PairedRunOptions& options, const PairedRunResult& result, int side) {
     const PairedSideRecord& record = result.sides[side];
@@ -89,7 +80,7 @@ private slots:
         QFETCH(std::uint32_t, lossPer10k);
         std::vector<std::uint64_t> rollbacksPerMatch;
         std::uint64_t stalls = 0;
-        SessionStats all;
+        std::vector<std::uint64_t> depths;
         for (int match = 0; match < matchesPerCell; ++match) {
             PairedRunOptions options;
             options.link = {.roundTripMs = roundTripMs,
@@ -126,16 +117,17 @@ private slots:
 
             rollbacksPerMatch.push_back(rollbacks);
             stalls += left.stats.stalls + right.stats.stalls;
-            for (const SessionStats* stats : {&left.stats, &right.stats})
-                for (std::size_t depth = 0; depth < all.rollbacksByDepth.size(); ++depth)
-                    all.rollbacksByDepth[depth] += stats->rollbacksByDepth[depth];
+            for (const SessionStats* stats : {&left.stats, &right.stats}) {
+                const std::vector<std::uint64_t> side = rollbackDepths(*stats);
+                depths.insert(depths.end(), side.begin(), side.end());
+            }
         }
         qInfo("%4u ms %3u%% lost: rollbacks per match median %llu, depth median %llu p99 %llu, "
               "stalled ticks %llu over %d matches",
               roundTripMs, lossPer10k / 100,
               static_cast<unsigned long long>(percentile(rollbacksPerMatch, 0.5)),
-              static_cast<unsigned long long>(depthPercentile(all, {}, 0.5)),
-              static_cast<unsigned long long>(depthPercentile(all, {}, 0.99)),
+              static_cast<unsigned long long>(percentile(depths, 0.5)),
+              static_cast<unsigned long long>(percentile(depths, 0.99)),
               static_cast<unsigned long long>(stalls), matchesPerCell);
     }
 
