@@ -158,8 +158,7 @@ std::int32_t TForm1::outerHeight() const {
 void TForm1::showScore(ScoreItem item, std::int64_t score) {
     const bool left = item == ScoreItem::N13;
     QAction* scoreItem = left ? MainMenu1.N13 : MainMenu1.N14;
-    const QString text = QString::fromStdString(
-        scoreCaption(translatedText("GameTerms", playerNames[left ? 0 : 1]), score));
+    const QString text = QString::fromStdString(scoreCaption(left ? 0 : 1, score, translatedText));
     if (scoreItem->text() != text)
         scoreItem->setText(text);
 }

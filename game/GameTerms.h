@@ -4,6 +4,7 @@
 
 #include "FieldGeometry.h"
 #include "GameText.h"
+#include "TextArguments.h"
 
 #include <array>
 #include <cstdint>
@@ -91,9 +92,13 @@ constexpr const char* gameTitle = "Мячебой";
 constexpr std::array<const char*, 2> playerNames{GAME_TEXT("GameTerms", "1 игрок"),
                                                  GAME_TEXT("GameTerms", "2 игрок")};
 
-// A score item's caption once the game has written it: "<name>:<score>".
-inline std::string scoreCaption(const std::string& playerName, std::int64_t score) {
-    return playerName + ":" + std::to_string(score);
+// A score item's caption once the game has written it: the player's name and the score, in the
+// form "<name>:<score>"; a language may space or order them otherwise.
+constexpr const char* scoreCaptionForm = GAME_TEXT("GameTerms", "%1:%2");
+inline std::string scoreCaption(std::size_t player, std::int64_t score,
+                                TranslateText translate = untranslatedText) {
+    return withArguments(translate("GameTerms", scoreCaptionForm),
+                         {translate("GameTerms", playerNames[player]), std::to_string(score)});
 }
 
 // The playing field (the main window's client area) as designed, and the outer size around it.

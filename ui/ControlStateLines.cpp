@@ -3,8 +3,16 @@
 #include "GameTexts.h"
 #include "KeyName.h"
 #include "Side.h"
+#include "TextArguments.h"
 
 namespace {
+
+// A key's line: what the key does, then its name, in the form `form` gives.
+std::string keyLine(const char* form, std::uint8_t code) {
+    std::string name;
+    KeyName(code, name, translatedText);
+    return withArguments(translatedText("ControlStateLines", form), {name});
+}
 
 // The computer flag wins over the mouse flag, and the mouse flag over the keys.
 void appendSide(std::vector<std::string>& lines, const ConstSideState& side) {
@@ -14,11 +22,8 @@ void appendSide(std::vector<std::string>& lines, const ConstSideState& side) {
     } else if (side.Mouse) {
         lines.push_back(translatedText("ControlStateLines", "Управление мышкой"));
     } else {
-        std::string name;
-        KeyName(side.KeyUp, name, translatedText);
-        lines.push_back(translatedText("ControlStateLines", "Вверх") + ">>" + name);
-        KeyName(side.KeyDown, name, translatedText);
-        lines.push_back(translatedText("ControlStateLines", "Вниз") + ">>" + name);
+        lines.push_back(keyLine(GAME_TEXT("ControlStateLines", "Вверх>>%1"), side.KeyUp));
+        lines.push_back(keyLine(GAME_TEXT("ControlStateLines", "Вниз>>%1"), side.KeyDown));
     }
 }
 

@@ -24,7 +24,7 @@ void VirtualClockWindow::setTimerInterval(GameTimer which, std::uint32_t millise
 
 void VirtualClockWindow::showScore(ScoreItem item, std::int64_t score) {
     const auto index = static_cast<std::size_t>(item);
-    const std::string caption = ::scoreCaption(playerNames[index], score);
+    const std::string caption = ::scoreCaption(index, score);
     std::string& shown = captions_[index];
     if (shown == caption)
         return;

@@ -83,12 +83,12 @@
         <translation>Mouse control</translation>
     </message>
     <message>
-        <source>Вверх</source>
-        <translation>Up</translation>
+        <source>Вверх&gt;&gt;%1</source>
+        <translation>Up: %1</translation>
     </message>
     <message>
-        <source>Вниз</source>
-        <translation>Down</translation>
+        <source>Вниз&gt;&gt;%1</source>
+        <translation>Down: %1</translation>
     </message>
 </context>
 <context>
@@ -142,6 +142,10 @@
     <message>
         <source>2 игрок</source>
         <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -219,7 +223,7 @@
     </message>
     <message>
         <source>левые CTRL</source>
-        <translation>left CTRL</translation>
+        <translation>Left Ctrl</translation>
     </message>
     <message>
         <source>Ф</source>
@@ -271,7 +275,7 @@
     </message>
     <message>
         <source>левый SHIFT</source>
-        <translation>left SHIFT</translation>
+        <translation>Left Shift</translation>
     </message>
     <message>
         <source>Я</source>
@@ -311,106 +315,230 @@
     </message>
     <message>
         <source>правый SHIFT</source>
-        <translation>right SHIFT</translation>
+        <translation>Right Shift</translation>
     </message>
     <message>
         <source>левый ALT</source>
-        <translation>left ALT</translation>
+        <translation>Left Alt</translation>
     </message>
     <message>
         <source>правый CTRL</source>
-        <translation>right CTRL</translation>
+        <translation>Right Ctrl</translation>
     </message>
     <message>
         <source>Вверх</source>
-        <translation>Up</translation>
+        <translation>Up arrow</translation>
     </message>
     <message>
         <source>Влево</source>
-        <translation>Left</translation>
+        <translation>Left arrow</translation>
     </message>
     <message>
         <source>Вправо</source>
-        <translation>Right</translation>
+        <translation>Right arrow</translation>
     </message>
     <message>
         <source>Вниз</source>
-        <translation>Down</translation>
+        <translation>Down arrow</translation>
     </message>
     <message>
         <source>левый ПУСК</source>
-        <translation>left WIN</translation>
+        <translation>Left Windows</translation>
     </message>
     <message>
         <source>правый ПУСК</source>
-        <translation>right WIN</translation>
+        <translation>Right Windows</translation>
     </message>
     <message>
         <source>меню СВОЙСТВ</source>
-        <translation>MENU</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>вверх</source>
-        <translation>up</translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>вниз</source>
-        <translation>down</translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>старт</source>
-        <translation>start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>назад</source>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Пульт</source>
-        <translation>Pad</translation>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>NUM *</source>
+        <translation>Numpad *</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>CapsLock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>NumLock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>ScrolLock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>NUM 7</source>
+        <translation>Numpad 7</translation>
+    </message>
+    <message>
+        <source>NUM 8</source>
+        <translation>Numpad 8</translation>
+    </message>
+    <message>
+        <source>NUM 9</source>
+        <translation>Numpad 9</translation>
+    </message>
+    <message>
+        <source>NUM -</source>
+        <translation>Numpad -</translation>
+    </message>
+    <message>
+        <source>NUM 4</source>
+        <translation>Numpad 4</translation>
+    </message>
+    <message>
+        <source>NUM 5</source>
+        <translation>Numpad 5</translation>
+    </message>
+    <message>
+        <source>NUM 6</source>
+        <translation>Numpad 6</translation>
+    </message>
+    <message>
+        <source>NUM +</source>
+        <translation>Numpad +</translation>
+    </message>
+    <message>
+        <source>NUM 1</source>
+        <translation>Numpad 1</translation>
+    </message>
+    <message>
+        <source>NUM 2</source>
+        <translation>Numpad 2</translation>
+    </message>
+    <message>
+        <source>NUM 3</source>
+        <translation>Numpad 3</translation>
+    </message>
+    <message>
+        <source>NUM 0</source>
+        <translation>Numpad 0</translation>
+    </message>
+    <message>
+        <source>NUM .</source>
+        <translation>Numpad .</translation>
+    </message>
+    <message>
+        <source>NUM ENTER</source>
+        <translation>Numpad Enter</translation>
+    </message>
+    <message>
+        <source>NUM /</source>
+        <translation>Numpad /</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>PGUP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>PGDOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>INC</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Игра</source>
-        <translation>Game</translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>Новая</source>
-        <translation>New</translation>
+        <translation>&amp;New Game</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation>Pause</translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Закончить</source>
-        <translation>End</translation>
+        <translation>&amp;End Game</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>Клавиатуры</source>
-        <translation>Keys</translation>
+        <translation>Player &amp;Keys…</translation>
     </message>
     <message>
         <source>Игры</source>
-        <translation>Game</translation>
+        <translation>&amp;Game Options…</translation>
     </message>
     <message>
         <source>Состояние управления игроков</source>
-        <translation>Players&apos; controls</translation>
+        <translation>Players&apos; &amp;Controls…</translation>
     </message>
     <message>
         <source>Справка об ИИ</source>
-        <translation>About the AI</translation>
+        <translation>&amp;Help on Computer Players…</translation>
     </message>
 </context>
 <context>
@@ -500,7 +628,7 @@
     </message>
     <message>
         <source>Цвет фона</source>
-        <translation>Colour</translation>
+        <translation>Field color</translation>
     </message>
     <message>
         <source>Скорость меча</source>
@@ -508,28 +636,28 @@
     </message>
     <message>
         <source>ИИ игрок1</source>
-        <translation>AI player 1</translation>
+        <translation>Computer&#x200a;1</translation>
     </message>
     <message>
         <source>ИИ игрок2</source>
-        <translation>AI player 2</translation>
+        <translation>Computer&#x200a;2</translation>
     </message>
     <message>
         <source>Мышь 1 игроку</source>
-        <translation>Mouse for P1</translation>
+        <translation>Mouse 1</translation>
     </message>
     <message>
         <source>Мышь 2 игроку</source>
-        <translation>Mouse for P2</translation>
+        <translation>Mouse 2</translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>   ИИ слабого уровня предназначен для случайного выбора скорости меча                                                     ИИ среднего уровня не предназначен для игры со случайной скоростью меча                                         ИИ сильного уровня можно только пробить  более быстрым мечом</source>
-        <translation>The weak AI is meant for a random ball speed.
-The medium AI is not meant for play at a random ball speed.
-The hard AI can only be beaten by a faster ball.</translation>
+        <translation>A weak computer player suits a random ball speed.
+A medium computer player does not suit a random ball speed.
+A hard computer player can be beaten only with a faster ball.</translation>
     </message>
 </context>
 </TS>

@@ -82,20 +82,21 @@ private slots:
         GameFixture game;
         const std::map<QString, QStringList> expected{
             {"menu",
-             {"Game", "New", "Pause", "End", "Exit", "Settings", "Keys", "Game",
-              "Players' controls", "About the AI", "Player 1", "Player 2"}},
+             {"&Game", "&New Game", "&Pause", "&End Game", "&Quit", "&Settings", "Player &Keys…",
+              "&Game Options…", "Players' &Controls…", "&Help on Computer Players…", "Player 1",
+              "Player 2"}},
             {"settings",
-             {"Paddle speed", "Colour", "Ball speed", "Random", "Rising", "Fast rising",
-              "AI player 1", "AI player 2", "Mouse for P1", "Mouse for P2", "Weak", "Medium",
+             {"Paddle speed", "Field color", "Ball speed", "Random", "Rising", "Fast rising",
+              "Computer\u200a1", "Computer\u200a2", "Mouse 1", "Mouse 2", "Weak", "Medium",
               "Hard"}},
             {"key binding", {"Player 1:", " Up", " Down", "Player 2:", " Up", " Down"}},
             // Player 1 on Z and A, player 2 on the arrows: letters bear their Latin labels.
             {"control state",
-             {"Player 1:", "Up>>A", "Down>>Z", "Player 2:", "Up>>Up", "Down>>Down"}},
+             {"Player 1:", "Up: A", "Down: Z", "Player 2:", "Up: Up arrow", "Down: Down arrow"}},
             {"AI help",
-             {"The weak AI is meant for a random ball speed.\n"
-              "The medium AI is not meant for play at a random ball speed.\n"
-              "The hard AI can only be beaten by a faster ball."}},
+             {"A weak computer player suits a random ball speed.\n"
+              "A medium computer player does not suit a random ball speed.\n"
+              "A hard computer player can be beaten only with a faster ball."}},
         };
         QCOMPARE(windowTexts(game), expected);
         QCOMPARE(game.windows.Form4.size(), QSize(172, 224));
@@ -109,13 +110,13 @@ private slots:
                                 {QStringLiteral(PARTIAL_CATALOGUES), QStringLiteral(":/i18n")});
         QCOMPARE(german.gameLanguage(), std::string("de"));
         QCOMPARE(german.translate("MainMenu", "Игра"), QStringLiteral("Spiel"));
-        QCOMPARE(german.translate("MainMenu", "Пауза"), QStringLiteral("Pause"));
+        QCOMPARE(german.translate("MainMenu", "Пауза"), QStringLiteral("&Pause"));
         german.install();
         GameFixture game;
         const std::map<QString, QStringList> texts = windowTexts(game);
-        QCOMPARE(texts.at("menu").mid(0, 3), (QStringList{"Spiel", "Neu", "Pause"}));
+        QCOMPARE(texts.at("menu").mid(0, 3), (QStringList{"Spiel", "Neu", "&Pause"}));
         QCOMPARE(texts.at("settings").mid(0, 3),
-                 (QStringList{"Paddle speed", "Colour", "Ball speed"}));
+                 (QStringList{"Paddle speed", "Field color", "Ball speed"}));
     }
 
     // The score caption is the player's name in the player's language, then the score.
@@ -128,8 +129,8 @@ private slots:
         game.form1.showScore(ScoreItem::N13, game.state.Score1);
         game.form1.showScore(ScoreItem::N14, game.state.Score2);
         const QList<QAction*> items = game.form1.menuBar()->actions();
-        QCOMPARE(items.at(2)->text(), QString("Player 1:3"));
-        QCOMPARE(items.at(3)->text(), QString("Player 2:12"));
+        QCOMPARE(items.at(2)->text(), QString("Player 1: 3"));
+        QCOMPARE(items.at(3)->text(), QString("Player 2: 12"));
     }
 
     // Russian, C and no locale at all give the game's own texts, byte for byte.
@@ -187,10 +188,11 @@ private slots:
         QVERIFY(arabic.hasQtCatalogue());
         arabic.install();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(gameText("MainMenu", "Игра"), QString("Game"));
+        QCOMPARE(gameText("MainMenu", "Игра"), QString("&Game"));
     }
 
-    // Key names in English: letters by their Latin labels, words translated, the rest as it is.
+    // Key names in English: letters by their Latin labels, the rest in words where the game's own
+    // names abbreviate, digits, F-keys and punctuation as they are.
     void englishKeyNames_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
@@ -198,14 +200,18 @@ private slots:
         QTest::newRow("Q") << 16 << "Q";
         QTest::newRow("M") << 50 << "M";
         QTest::newRow("comma") << 51 << ",";
-        QTest::newRow("left SHIFT") << 42 << "left SHIFT";
-        QTest::newRow("left CTRL") << 29 << "left CTRL";
-        QTest::newRow("arrow") << 203 << "Left";
+        QTest::newRow("left Shift") << 42 << "Left Shift";
+        QTest::newRow("left Ctrl") << 29 << "Left Ctrl";
+        QTest::newRow("arrow") << 203 << "Left arrow";
         QTest::newRow("digit") << 2 << "1";
         QTest::newRow("F5") << 63 << "F5";
-        QTest::newRow("pad up") << 240 << "Pad 1 up";
-        QTest::newRow("pad button") << 250 << "Pad 2 A";
-        QTest::newRow("pad back") << 255 << "Pad 2 back";
+        QTest::newRow("Insert") << 210 << "Insert";
+        QTest::newRow("Scroll Lock") << 70 << "Scroll Lock";
+        QTest::newRow("Page Down") << 209 << "Page Down";
+        QTest::newRow("keypad") << 156 << "Numpad Enter";
+        QTest::newRow("pad up") << 240 << "Gamepad 1 Up";
+        QTest::newRow("pad button") << 250 << "Gamepad 2 A";
+        QTest::newRow("pad back") << 255 << "Gamepad 2 Back";
         QTest::newRow("no name") << 0 << "?????";
     }
     void englishKeyNames() {
