@@ -4,6 +4,8 @@
 # a catalogue lacks a text, keeps one the sources no longer have, or has one unfinished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# lupdate comes with the build's packages (qt6-l10n-tools); the check runs where they are.
+[ "${1:-}" = --check ] || scripts/install-deps.sh build
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # GAME_TEXT marks a text in the plain C++ parts; gameText and translatedText look one up where the
 # windows show it.

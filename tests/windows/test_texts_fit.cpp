@@ -51,7 +51,7 @@ public:
         QStringList lines;
         for (const Fit& fit : fits_) {
             const QString line = QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                                     .arg(fit.where, fit.text)
+                                     .arg(fit.where, QString(fit.text).replace('\n', "\\n"))
                                      .arg(fit.needed)
                                      .arg(fit.room);
             if (report)
