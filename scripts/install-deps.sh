@@ -14,7 +14,10 @@ build_packages+=(libsdl2-dev)
 build_packages+=(libenet-dev)
 # The translation tools that build the game's catalogues, and Qt's own catalogues.
 build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-package_packages=(dpkg-dev)
+# dpkg-buildflags: the game is built with the hardening flags Debian builds its packages with.
+build_packages+=(dpkg-dev)
+# Nothing more: dpkg-dev above also brings dpkg-shlibdeps, which finds the package's dependencies.
+package_packages=()
 test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
 # The check of who may include whom is a Python script.
