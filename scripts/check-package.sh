@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the install rules and the Debian package as a user meets them: installs the game built by
-# the play command, then makes the package, installs it with apt, starts the installed game on an
-# Xvfb of its own until its window shows, quits it with Ctrl+Q and removes the package. Fails on any
-# step. Installs what is missing first; uses sudo when not run as root.
+# the play command, then makes the package, installs it with apt, starts the installed game as its
+# desktop entry says on an Xvfb of its own until its window shows, quits it with Ctrl+Q and removes
+# the package. Fails on any step. Installs what is missing first; uses sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -21,9 +21,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The install rules take what the play command built, the game's target alone.
+# The install rules take what the play command built, the game's target alone. The desktop entry
+# names the program where this prefix puts it.
 scripts/build-game.sh
 cmake --install build --prefix "$work/prefix" >/dev/null
+[ -x "$work/prefix/games/myacheboy" ] ||
+    { echo "cmake --install put no program in $work/prefix/games" >&2; exit 1; }
+grep -qx "Exec=$work/prefix/games/myacheboy" "$work/prefix/share/applications/myacheboy.desktop" ||
+    { echo "The installed desktop entry does not start $work/prefix/games/myacheboy" >&2; exit 1; }
 
 scripts/package.sh
 deb=$(echo "$PWD"/build/myacheboy_*.deb)
@@ -34,10 +39,11 @@ dpkg-deb --contents "$deb"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall \
     --no-install-recommends "$deb"
 installed=yes
-for file in /usr/bin/myacheboy /usr/share/applications/myacheboy.desktop \
+for file in /usr/games/myacheboy /usr/share/applications/myacheboy.desktop \
     /usr/share/icons/hicolor/48x48/apps/myacheboy.png \
     /usr/share/icons/hicolor/scalable/apps/myacheboy.svg \
-    /usr/share/metainfo/myacheboy.metainfo.xml; do
+    /usr/share/metainfo/myacheboy.metainfo.xml /usr/share/man/man6/myacheboy.6.gz \
+    /usr/share/doc/myacheboy/copyright /usr/share/doc/myacheboy/changelog.Debian.gz; do
     [ -f "$file" ] || { echo "The package did not install $file" >&2; exit 1; }
 done
 
@@ -54,9 +60,11 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
 mkdir -m 700 "$work/runtime"
-# A session bus that is not there, so that Qt neither reaches the desktop's bus nor starts one.
+# Started as the desktop entry starts it. A session bus that is not there, so that Qt neither
+# reaches the desktop's bus nor starts one.
+start=$(sed -n 's/^Exec=//p' /usr/share/applications/myacheboy.desktop | head -n 1)
 XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus" \
-    /usr/bin/myacheboy &
+    "$start" &
 game_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid") ||
     { echo "The installed game showed no window within 30 s" >&2; exit 1; }
