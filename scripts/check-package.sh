@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the install rules and the Debian package as a user meets them: installs the game built by
-# the play command, then makes the package, installs it with apt, starts the installed game as its
-# desktop entry says on an Xvfb of its own until its window shows, quits it with Ctrl+Q and removes
-# the package. Fails on any step. Installs what is missing first; uses sudo when not run as root.
+# the play command, then makes the package, has lintian check it, installs it with apt, compares the
+# manual page's options with the program's, starts the installed game as its desktop entry says on
+# an Xvfb of its own until its window shows, quits it with Ctrl+Q and removes the package. Fails on
+# any step. Installs what is missing first; uses sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -35,6 +36,17 @@ deb=$(echo "$PWD"/build/myacheboy_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
+# Lintian with every tag shown, the informational and pedantic ones and those the package overrides
+# (with the reason it gives), must find no error and no warning. Its exit status tells only whether
+# it ran: with the overridden tags shown, it would count them too.
+lint=$(lintian --display-info --pedantic --show-overrides --fail-on none "$deb")
+echo "lintian:"
+echo "${lint:-(nothing to report)}"
+if grep -q '^[EW]: ' <<<"$lint"; then
+    echo "lintian finds errors or warnings in $(basename "$deb")" >&2
+    exit 1
+fi
+
 # --reinstall: a package of the same version installed earlier is replaced by this one.
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall \
     --no-install-recommends "$deb"
@@ -46,6 +58,19 @@ for file in /usr/games/myacheboy /usr/share/applications/myacheboy.desktop \
     /usr/share/doc/myacheboy/copyright /usr/share/doc/myacheboy/changelog.Debian.gz; do
     [ -f "$file" ] || { echo "The package did not install $file" >&2; exit 1; }
 done
+desktop-file-validate /usr/share/applications/myacheboy.desktop
+
+# The manual page's OPTIONS name the options the program's help names, no more and no fewer.
+options() { grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u; }
+help_options=$(/usr/games/myacheboy --help | grep -E '^  -' | options)
+page_options=$(zcat /usr/share/man/man6/myacheboy.6.gz | sed -n '/^\.SH OPTIONS/,/^\.SH /p' |
+    grep -A1 '^\.TP' | grep -v '^\.TP' | sed 's/\\-/-/g' | options)
+if [ "$help_options" != "$page_options" ] || [ -z "$help_options" ]; then
+    echo "The manual page's options differ from the program's:" >&2
+    diff <(echo "$help_options") <(echo "$page_options") >&2 || true
+    exit 1
+fi
+echo "The manual page names the program's options: ${help_options//$'\n'/ }"
 
 # Xvfb writes its display number to the descriptor -displayfd names once it listens.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

@@ -28,6 +28,8 @@ test_packages+=(lld)
 test_packages+=(openbox xfwm4 dbus-daemon)
 # The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.
 test_packages+=(sway wtype grim xwayland x11-xserver-utils)
+# The Debian package's check, and the manual page's (man-db comes with it).
+test_packages+=(lintian)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
