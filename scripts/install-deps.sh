@@ -14,7 +14,10 @@ build_packages+=(libsdl2-dev)
 build_packages+=(libenet-dev)
 # The translation tools that build the game's catalogues, and Qt's own catalogues.
 build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-package_packages=(dpkg-dev)
+# dpkg-buildflags: the game is built with the hardening flags Debian builds its packages with.
+build_packages+=(dpkg-dev)
+# Nothing more: dpkg-dev above also brings dpkg-shlibdeps, which finds the package's dependencies.
+package_packages=()
 test_packages=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev qt6-svg-dev appstream desktop-file-utils
     clang libclang-rt-14-dev)
 # The check of who may include whom is a Python script.
@@ -25,6 +28,8 @@ test_packages+=(lld)
 test_packages+=(openbox xfwm4 dbus-daemon)
 # The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.
 test_packages+=(sway wtype grim xwayland x11-xserver-utils)
+# The Debian package's check, and the manual page's (man-db comes with it).
+test_packages+=(lintian)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
