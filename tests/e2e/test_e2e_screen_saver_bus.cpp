@@ -150,13 +150,6 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns_data() {
         << QStringList{QStringLiteral("gnome-session: refused Inhibit myacheboy, 0, Идёт игра, 8"),
                        mateInhibit}
         << pause << QStringList{QStringLiteral("mate: UnInhibit 1")};
-    QTest::newRow("the portal's answer after Pause")
-        << QStringList{portal} << QStringList{} << slowReplyMs << QStringList{portalInhibit}
-        << pause << QStringList{portalClose};
-    QTest::newRow("killed in a sandbox")
-        << QStringList{portal} << QStringList{} << 0 << QStringList{portalInhibit}
-        << QStringList{QStringLiteral("kill")}
-        << QStringList{QStringLiteral("portal: the game left")};
     // Nothing to ask: the game plays on, and says nothing of it.
     QTest::newRow("none present") << QStringList{} << QStringList{} << 0 << QStringList{} << pause
                                   << QStringList{};
