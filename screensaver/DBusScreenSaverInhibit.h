@@ -2,7 +2,7 @@
 // bus (on X11 and Wayland alike): an inhibition when a game starts or resumes, released when it
 // pauses, ends or quits. Desktops listen on different interfaces, so the game asks them in turn,
 // the next only when the last answered with an error (no such service, or a refusal):
-//  1. org.freedesktop.ScreenSaver: KDE, Xfce, LXQt, xscreensaver.
+//  1. org.freedesktop.ScreenSaver: KDE, Xfce, xscreensaver.
 //  2. org.gnome.SessionManager, for idleness: GNOME, whose screen savers take no inhibitions of
 //     their own, and MATE, whose session manager has GNOME's name (mate-screensaver hands its
 //     inhibitions on to it).
