@@ -26,10 +26,10 @@ test_packages+=(openbox xfwm4 dbus-daemon)
 # The Wayland desktop of the end-to-end tests: sway, its key typer and screenshots, and XWayland.
 test_packages+=(sway wtype grim xwayland x11-xserver-utils)
 # The desktops' own services that keep the screen on, run for real: GNOME's session manager and
-# screen saver, mate-screensaver (with MATE's session manager), and the desktop portal with its GTK
-# backend, reached from a sandbox of bubblewrap through Flatpak's bus proxy.
-test_packages+=(gnome-session-bin gnome-screensaver mate-screensaver xdg-desktop-portal
-    xdg-desktop-portal-gtk bubblewrap xdg-dbus-proxy)
+# screen saver, mate-screensaver (with MATE's session manager), xscreensaver, and the desktop portal
+# with its GTK backend, reached from a sandbox of bubblewrap through Flatpak's bus proxy.
+test_packages+=(gnome-session-bin gnome-screensaver mate-screensaver xscreensaver
+    xdg-desktop-portal xdg-desktop-portal-gtk bubblewrap xdg-dbus-proxy)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

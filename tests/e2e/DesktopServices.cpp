@@ -58,8 +58,7 @@ void DesktopServices::stop() {
 bool DesktopServices::run(const QString& program, const QStringList& arguments,
                           const std::function<bool()>& ready, QString* error) {
     auto process = std::make_unique<QProcess>();
-    const QString output =
-        folder_.filePath(QFileInfo(program).fileName() + QStringLiteral(".output"));
+    const QString output = outputFile(program);
     process->setProcessEnvironment(environment_);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardOutputFile(output);
@@ -99,4 +98,8 @@ void DesktopServices::stopPrograms() {
             },
             Deadlines::programTimeoutMs);
     ownedNames_.clear();
+}
+
+QString DesktopServices::outputFile(const QString& program) const {
+    return folder_.filePath(QFileInfo(program).fileName() + QStringLiteral(".output"));
 }

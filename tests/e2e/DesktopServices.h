@@ -2,7 +2,7 @@
 // the test's display and bus and a home of their own, each ready once it shows it is (by owning its
 // name on the bus, say). A second bus stands in for the system bus, which the session managers
 // will not start without; what they ask of it (logind, systemd) is missing there, as in a
-// container, and they go on without.
+// container, and they go on without, but for what a test puts there.
 #pragma once
 
 #include "SessionBus.h"
@@ -29,6 +29,7 @@ public:
     void stop();
 
     QString busAddress() const { return bus_.address(); }
+    QString systemBusAddress() const { return systemBus_.address(); }
     // The test's own connection to the session bus.
     QDBusConnection bus() const { return connection_; }
     // A folder that lives as long as this, for the services' files.
@@ -45,6 +46,8 @@ public:
                    QString* error);
     // Stops the programs run, last first, and waits until the names they owned are gone.
     void stopPrograms();
+    // The file that `program`'s output, stdout and stderr, goes to.
+    QString outputFile(const QString& program) const;
 
 private:
     SessionBus bus_;

@@ -1,11 +1,13 @@
 // The desktop's screen saver kept off by the desktops' real services, as Debian runs them, each on
 // a session bus of the test's own and seen through the service's own view of who inhibits it:
 // GNOME's session manager, MATE's session manager with mate-screensaver, mate-screensaver alone,
-// and a sandboxed game that reaches only the desktop portal, whose GTK backend passes the
-// inhibition on to GNOME's session manager. A game holds one inhibition while it runs, none once
-// it pauses or ends, and a killed game's goes with its bus name. Stand-ins for the same
-// interfaces, and xscreensaver's, are in test_e2e_screen_saver_bus.
+// xscreensaver's org.freedesktop.ScreenSaver, and a sandboxed game that reaches only the desktop
+// portal, whose GTK backend passes the inhibition on to GNOME's session manager. A game holds one
+// inhibition while it runs, none once it pauses or ends, and a killed game's goes with its bus
+// name. What the game sends, and services that refuse or answer late, are in
+// test_e2e_screen_saver_bus, against stand-ins.
 #include "DesktopServices.h"
+#include "LoginManagerStandIn.h"
 #include "X11GameTest.h"
 
 #include <QDBusArgument>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -33,7 +36,7 @@ struct Program {
 };
 
 // Whose view of the inhibitions a test reads.
-enum class View { SessionManager, MateScreenSaver };
+enum class View { SessionManager, MateScreenSaver, XScreenSaverLog };
 
 struct DesktopSetup {
     QString name;
@@ -101,6 +104,13 @@ const QList<DesktopSetup>& desktopSetups() {
         {},
         QStringLiteral("%1/bus-proxy")};
 
+    // xscreensaver's bridge to the bus, which stops at once unless logind hands it a lock
+    // against sleep: the bus standing for the system bus has a stand-in for that.
+    const Program xscreensaver{QStringLiteral("/usr/libexec/xscreensaver/xscreensaver-systemd"),
+                               QStringLiteral("-verbose"),
+                               QStringLiteral("org.freedesktop.ScreenSaver"),
+                               {}};
+
     const QString byDesktopId = QStringLiteral("myacheboy: ") + reason;
     static const QList<DesktopSetup> setups{
         {QStringLiteral("GNOME"),
@@ -122,6 +132,13 @@ const QList<DesktopSetup>& desktopSetups() {
          {mateScreenSaver},
          {},
          View::MateScreenSaver,
+         false,
+         QStringLiteral("Мячебой: ") + reason},
+        {QStringLiteral("xscreensaver"),
+         QStringLiteral("X-Generic"),
+         {xscreensaver},
+         {},
+         View::XScreenSaverLog,
          false,
          QStringLiteral("Мячебой: ") + reason},
         {QStringLiteral("GNOME, sandboxed game"),
@@ -186,7 +203,7 @@ QStringList mateScreenSaverInhibitors(const QDBusConnection& bus) {
         return {QStringLiteral("no answer: ") + listed.errorMessage()};
     // Each reads: Application="…"; Since="…"; Reason="…";
     static const QRegularExpression entry(
-        QStringLiteral(R"re(Application="([^"]*)";.*Reason="([^"]*)")re"));
+        QStringLiteral("Application=\"([^\"]*)\";.*Reason=\"([^\"]*)\""));
     QStringList inhibitors;
     for (const QString& line : listed.arguments().value(0).toStringList()) {
         const QRegularExpressionMatch match = entry.match(line);
@@ -195,6 +212,28 @@ QStringList mateScreenSaverInhibitors(const QDBusConnection& bus) {
                            : line);
     }
     return inhibitors;
+}
+
+// xscreensaver's bridge has no method that tells its inhibitions, only its log (it runs with
+// -verbose): they are replayed from there, as "<application>: <reason>".
+QStringList xscreensaverInhibitors(const QString& logFile) {
+    QFile log(logFile);
+    if (!log.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no log in ") + logFile};
+    static const QRegularExpression inhibited(QStringLiteral(
+        ": inhibited by \"([^\"]*)\" \\([^)]*\\) with \"([^\"]*)\" cookie \"(\\w+)\""));
+    // Released by the caller, or for it when it left the bus.
+    static const QRegularExpression released(
+        QStringLiteral("(?:: uninhibited by .* cookie \"|has died: uninhibiting )(\\w+)"));
+    QMap<QString, QString> held;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        if (const auto match = inhibited.match(line); match.hasMatch())
+            held.insert(match.captured(3),
+                        match.captured(1) + QStringLiteral(": ") + match.captured(2));
+        else if (const auto match = released.match(line); match.hasMatch())
+            held.remove(match.captured(1));
+    }
+    return held.values();
 }
 
 } // namespace
@@ -218,6 +257,7 @@ private:
     // Each row's desktop, by the row's tag: the game's bus depends on it before the row runs.
     QHash<QString, int> rowDesktops_;
     DesktopServices services_;
+    LoginManagerStandIn loginManager_;
     int running_ = -1;
     QStringList missing_;
     QString desktopError_;
@@ -251,9 +291,12 @@ QString ScreenSaverDesktopsTest::startDesktop(int setup, const QProcessEnvironme
         return QStringLiteral("not installed: ") + missing_.join(QStringLiteral(", "));
 
     QString error;
-    if (services_.busAddress().isEmpty() &&
-        (!services_.start(environment, &error) || !(error = writeFiles()).isEmpty()))
-        return error;
+    if (services_.busAddress().isEmpty()) {
+        if (!services_.start(environment, &error) || !(error = writeFiles()).isEmpty())
+            return error;
+        if (!loginManager_.connect(services_.systemBusAddress()) || !loginManager_.setPresent(true))
+            return QStringLiteral("the login manager's stand-in could not take its name");
+    }
     services_.environment().insert(QStringLiteral("XDG_CURRENT_DESKTOP"), wanted.currentDesktop);
     const QDir folder(services_.folder());
     for (const Program& program : wanted.programs) {
@@ -295,8 +338,16 @@ QString ScreenSaverDesktopsTest::writeFiles() {
 }
 
 QStringList ScreenSaverDesktopsTest::inhibitors(View view) const {
-    return view == View::SessionManager ? sessionManagerInhibitors(services_.bus())
-                                        : mateScreenSaverInhibitors(services_.bus());
+    switch (view) {
+    case View::SessionManager:
+        return sessionManagerInhibitors(services_.bus());
+    case View::MateScreenSaver:
+        return mateScreenSaverInhibitors(services_.bus());
+    case View::XScreenSaverLog:
+        return xscreensaverInhibitors(
+            services_.outputFile(QStringLiteral("/usr/libexec/xscreensaver/xscreensaver-systemd")));
+    }
+    return {};
 }
 
 void ScreenSaverDesktopsTest::inhibitedWhileAGameRuns_data() {
