@@ -308,6 +308,9 @@ QString ScreenSaverDesktopsTest::startDesktop(int setup, const QProcessEnvironme
                              .replace(QStringLiteral("%2"), services_.busAddress());
         const QString readyFile =
             QString(program.readyFile).replace(QStringLiteral("%1"), folder.path());
+        // One left by an earlier run of the program would say it is ready before it is.
+        if (!readyFile.isEmpty())
+            QFile::remove(readyFile);
         const bool started =
             program.ownedName.isEmpty()
                 ? services_.run(
