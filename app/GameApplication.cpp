@@ -38,11 +38,11 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
     keyReads.addListener(backend.listener());
     keyReads.addListener(pads);
     // Pads and computer players make no input that would keep the screen on: while a game runs,
-    // the game does.
+    // the game does. The application's name is the desktop entry's.
     X11ScreenSaverSuspend screenSaverSuspend(applicationX11Connection());
-    DBusScreenSaverInhibit screenSaverInhibit(QDBusConnection::sessionBus(),
-                                              QString::fromUtf8(gameTitle),
-                                              gameText("GameApplication", "Идёт игра"));
+    DBusScreenSaverInhibit screenSaverInhibit(
+        QDBusConnection::sessionBus(), QString::fromUtf8(gameTitle),
+        QApplication::applicationName(), gameText("GameApplication", "Идёт игра"));
     GameWindows windows(state, Keyboard, keyReads);
     windows.anyPlay.plays().addListener(screenSaverSuspend);
     windows.anyPlay.plays().addListener(screenSaverInhibit);

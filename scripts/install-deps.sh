@@ -30,6 +30,11 @@ test_packages+=(openbox xfwm4 dbus-daemon)
 test_packages+=(sway wtype grim xwayland x11-xserver-utils)
 # The Debian package's check, and the manual page's (man-db comes with it).
 test_packages+=(lintian)
+# The desktops' own services that keep the screen on, run for real: GNOME's session manager and
+# screen saver, mate-screensaver (with MATE's session manager), xscreensaver, and the desktop portal
+# with its GTK backend, reached from a sandbox of bubblewrap through Flatpak's bus proxy.
+test_packages+=(gnome-session-bin gnome-screensaver mate-screensaver xscreensaver
+    xdg-desktop-portal xdg-desktop-portal-gtk bubblewrap xdg-dbus-proxy)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -1,20 +1,37 @@
-// The desktop's screen saver over the session bus, as KDE, GNOME and Xfce offer it: a stand-in for
-// org.freedesktop.ScreenSaver on a bus of the test's own sees Inhibit when a game starts or resumes
-// and UnInhibit with the same cookie when it pauses, ends or quits, the game going on while a slow
-// desktop takes its time to answer; a killed game's bus name goes, which has a real desktop release
-// its cookies.
+// The desktop's screen saver over the session bus: stand-ins for the services desktops keep it
+// with (the freedesktop screen saver, GNOME's session manager, mate-screensaver, the desktop
+// portal) on a bus of the test's own, each there or missing as a row says, see the inhibition
+// asked for when a game starts or resumes, of the first present in the game's order, and given
+// back when it pauses, ends or quits, the game going on while a slow desktop takes its time to
+// answer; a killed game's bus name goes, which has a real desktop release what it held. Real
+// services show the same in test_e2e_screen_saver_desktops.
 #include "ScreenSaverStandIn.h"
 #include "SessionBus.h"
 #include "X11GameTest.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
-const QString inhibit1 = QStringLiteral("Inhibit Мячебой: Идёт игра = 1");
-const QString inhibit2 = QStringLiteral("Inhibit Мячебой: Идёт игра = 2");
-const QString uninhibit1 = QStringLiteral("UnInhibit 1");
-const QString gameLeft = QStringLiteral("the game left");
+const QString freedesktop = QStringLiteral("freedesktop");
+const QString gnomeSession = QStringLiteral("gnome-session");
+const QString mate = QStringLiteral("mate");
+const QString portal = QStringLiteral("portal");
+
+const QString inhibit1 = QStringLiteral("freedesktop: Inhibit Мячебой, Идёт игра = 1");
+const QString inhibit2 = QStringLiteral("freedesktop: Inhibit Мячебой, Идёт игра = 2");
+const QString uninhibit1 = QStringLiteral("freedesktop: UnInhibit 1");
+const QString sessionInhibit =
+    QStringLiteral("gnome-session: Inhibit myacheboy, 0, Идёт игра, 8 = 1");
+const QString mateInhibit = QStringLiteral("mate: Inhibit Мячебой, Идёт игра = 1");
+const QString portalInhibit = QStringLiteral(
+    "portal: Inhibit '', 8, {reason: Идёт игра} = /org/freedesktop/portal/desktop/request/1");
+const QString portalClose =
+    QStringLiteral("portal: Close /org/freedesktop/portal/desktop/request/1");
 // A desktop slow enough that the player pauses before its answer comes.
 constexpr int slowReplyMs = 4000;
 
@@ -29,70 +46,133 @@ private slots:
     void keyCaptureLeavesTheSaverAlone();
 
 protected:
+    void configureGame(HookedGame& game) override;
     void configureEnvironment(QProcessEnvironment& environment) override;
 
 private:
-    // The stand-in's calls, the game's bus name written as "the game".
-    QStringList calls() const;
+    // The stand-ins' log, the game's bus name written as "the game".
+    QStringList log() const;
+    QString gameErrors() const;
 
     SessionBus bus_;
     QString busError_;
-    ScreenSaverStandIn standIn_;
+    QStringList log_;
+    std::vector<std::unique_ptr<ScreenSaverStandIn>> standIns_;
+    QTemporaryDir errorDir_;
 };
 
-// The bus and the stand-in come with the first game; each game starts with a clean record.
+void ScreenSaverBusTest::configureGame(HookedGame& game) {
+    game.setErrorFile(errorDir_.filePath(QStringLiteral("game-stderr.txt")));
+}
+
+// The bus and the stand-ins come with the first game; each game starts with a clean log and all of
+// them present.
 void ScreenSaverBusTest::configureEnvironment(QProcessEnvironment& environment) {
-    if (bus_.address().isEmpty() && busError_.isEmpty()) {
-        if (bus_.start({}, &busError_)) {
-            const QDBusConnection connection = QDBusConnection::connectToBus(
-                bus_.address(), QStringLiteral("screen-saver-stand-in"));
-            if (!connection.isConnected() || !standIn_.start(connection))
-                busError_ = QStringLiteral("the stand-in could not take its name on the bus");
+    if (bus_.address().isEmpty() && busError_.isEmpty() && bus_.start({}, &busError_)) {
+        using Kind = ScreenSaverStandIn::Kind;
+        for (Kind kind : {Kind::FreedesktopScreenSaver, Kind::GnomeSessionManager,
+                          Kind::MateScreenSaver, Kind::Portal}) {
+            standIns_.push_back(std::make_unique<ScreenSaverStandIn>(kind, log_));
+            if (!standIns_.back()->connect(bus_.address()))
+                busError_ = QStringLiteral("a stand-in could not put its object on the bus");
         }
     }
-    standIn_.clear();
+    log_.clear();
+    for (const auto& standIn : standIns_) {
+        standIn->clear();
+        if (!standIn->setPresent(true))
+            busError_ = QStringLiteral("a stand-in could not take or give up its name");
+    }
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.address());
 }
 
 void ScreenSaverBusTest::inhibitedWhileAGameRuns_data() {
+    // The stand-ins on the bus, by label; the others are missing.
+    QTest::addColumn<QStringList>("present");
+    // Of those, the ones that refuse the game.
+    QTest::addColumn<QStringList>("refusing");
     QTest::addColumn<int>("replyDelayMs");
+    // The log once the game has started.
+    QTest::addColumn<QStringList>("onNew");
     // Keys pressed after New; "kill" kills the game instead, "close" closes its window as the
     // window manager's close button does.
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("New") << 0 << QStringList{} << QStringList{inhibit1};
-    QTest::newRow("Pause") << 0 << QStringList{QStringLiteral("F3")}
-                           << QStringList{inhibit1, uninhibit1};
-    QTest::newRow("resume") << 0 << QStringList{QStringLiteral("F3"), QStringLiteral("F3")}
-                            << QStringList{inhibit1, uninhibit1, inhibit2};
-    QTest::newRow("End") << 0 << QStringList{QStringLiteral("F4")}
-                         << QStringList{inhibit1, uninhibit1};
+    // What the log gains after them.
+    QTest::addColumn<QStringList>("afterKeys");
+
+    const QStringList onlyFreedesktop{freedesktop};
+    const QStringList onNew{inhibit1};
+    QTest::newRow("New") << onlyFreedesktop << QStringList{} << 0 << onNew << QStringList{}
+                         << QStringList{};
+    QTest::newRow("Pause") << onlyFreedesktop << QStringList{} << 0 << onNew
+                           << QStringList{QStringLiteral("F3")} << QStringList{uninhibit1};
+    QTest::newRow("resume") << onlyFreedesktop << QStringList{} << 0 << onNew
+                            << QStringList{QStringLiteral("F3"), QStringLiteral("F3")}
+                            << QStringList{uninhibit1, inhibit2};
+    QTest::newRow("End") << onlyFreedesktop << QStringList{} << 0 << onNew
+                         << QStringList{QStringLiteral("F4")} << QStringList{uninhibit1};
     QTest::newRow("End while paused")
-        << 0 << QStringList{QStringLiteral("F3"), QStringLiteral("F4")}
-        << QStringList{inhibit1, uninhibit1};
-    QTest::newRow("Ctrl+Q") << 0 << QStringList{QStringLiteral("ctrl+q")}
-                            << QStringList{inhibit1, uninhibit1, gameLeft};
+        << onlyFreedesktop << QStringList{} << 0 << onNew
+        << QStringList{QStringLiteral("F3"), QStringLiteral("F4")} << QStringList{uninhibit1};
+    QTest::newRow("Ctrl+Q") << onlyFreedesktop << QStringList{} << 0 << onNew
+                            << QStringList{QStringLiteral("ctrl+q")}
+                            << QStringList{uninhibit1,
+                                           QStringLiteral("freedesktop: the game left")};
     QTest::newRow("closed by the window manager")
-        << 0 << QStringList{QStringLiteral("close")} << QStringList{inhibit1, uninhibit1, gameLeft};
+        << onlyFreedesktop << QStringList{} << 0 << onNew << QStringList{QStringLiteral("close")}
+        << QStringList{uninhibit1, QStringLiteral("freedesktop: the game left")};
     // The cookie comes after the game paused: it goes back at once.
     QTest::newRow("the answer after Pause")
-        << slowReplyMs << QStringList{QStringLiteral("F3")} << QStringList{inhibit1, uninhibit1};
+        << onlyFreedesktop << QStringList{} << slowReplyMs << onNew
+        << QStringList{QStringLiteral("F3")} << QStringList{uninhibit1};
     // A real desktop releases the cookies of a caller that leaves the bus.
-    QTest::newRow("killed") << 0 << QStringList{QStringLiteral("kill")}
-                            << QStringList{inhibit1, gameLeft};
+    QTest::newRow("killed") << onlyFreedesktop << QStringList{} << 0 << onNew
+                            << QStringList{QStringLiteral("kill")}
+                            << QStringList{QStringLiteral("freedesktop: the game left")};
+
+    // The first present in the game's order is asked; a refusal has the next one asked.
+    const QStringList pause{QStringLiteral("F3")};
+    QTest::newRow("all present: the freedesktop screen saver")
+        << QStringList{freedesktop, gnomeSession, mate, portal} << QStringList{} << 0 << onNew
+        << pause << QStringList{uninhibit1};
+    QTest::newRow("GNOME or MATE: the session manager")
+        << QStringList{gnomeSession, mate, portal} << QStringList{} << 0
+        << QStringList{sessionInhibit} << pause
+        << QStringList{QStringLiteral("gnome-session: Uninhibit 1")};
+    QTest::newRow("mate-screensaver without its session")
+        << QStringList{mate, portal} << QStringList{} << 0 << QStringList{mateInhibit} << pause
+        << QStringList{QStringLiteral("mate: UnInhibit 1")};
+    QTest::newRow("a sandbox: the portal")
+        << QStringList{portal} << QStringList{} << 0 << QStringList{portalInhibit} << pause
+        << QStringList{portalClose};
+    QTest::newRow("the session manager refuses")
+        << QStringList{gnomeSession, mate} << QStringList{gnomeSession} << 0
+        << QStringList{QStringLiteral("gnome-session: refused Inhibit myacheboy, 0, Идёт игра, 8"),
+                       mateInhibit}
+        << pause << QStringList{QStringLiteral("mate: UnInhibit 1")};
+    // Nothing to ask: the game plays on, and says nothing of it.
+    QTest::newRow("none present") << QStringList{} << QStringList{} << 0 << QStringList{} << pause
+                                  << QStringList{};
 }
 
 void ScreenSaverBusTest::inhibitedWhileAGameRuns() {
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, refusing);
     QFETCH(int, replyDelayMs);
+    QFETCH(QStringList, onNew);
     QFETCH(QStringList, keys);
-    QFETCH(QStringList, expected);
+    QFETCH(QStringList, afterKeys);
     QVERIFY2(busError_.isEmpty(), qPrintable(busError_));
-    standIn_.setReplyDelay(replyDelayMs);
+    for (const auto& standIn : standIns_) {
+        QVERIFY(standIn->setPresent(present.contains(standIn->label())));
+        standIn->setRefusing(refusing.contains(standIn->label()));
+        standIn->setReplyDelay(replyDelayMs);
+    }
 
     QVERIFY2(startNewGame(), "the game did not start");
-    QTRY_COMPARE_WITH_TIMEOUT(calls(), QStringList{inhibit1}, reactionTimeoutMs);
     // The game goes on while the desktop has yet to answer.
     QVERIFY2(waitForBallToTravel(20), "the ball stopped");
+    QTRY_COMPARE_WITH_TIMEOUT(log(), onNew, reactionTimeoutMs);
     for (const QString& key : keys) {
         if (key == QLatin1String("kill"))
             game().process().kill();
@@ -101,7 +181,8 @@ void ScreenSaverBusTest::inhibitedWhileAGameRuns() {
         else
             QVERIFY2(desktop().pressLikeAPerson({key}), qPrintable(desktop().error()));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(calls(), expected, replyDelayMs + reactionTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(log(), onNew + afterKeys, replyDelayMs + reactionTimeoutMs);
+    QCOMPARE(gameErrors(), QString());
 }
 
 // The key binding window reads keys, but a key capture is no game.
@@ -111,15 +192,20 @@ void ScreenSaverBusTest::keyCaptureLeavesTheSaverAlone() {
     QVERIFY2(desktop().pressLikeAPerson({QStringLiteral("ctrl+k")}), qPrintable(desktop().error()));
     QTRY_VERIFY_WITH_TIMEOUT(keyCaptureRunning(), windowTimeoutMs);
     QTest::qWait(reactionTimeoutMs);
-    QCOMPARE(calls(), QStringList{});
+    QCOMPARE(log(), QStringList{});
 }
 
-QStringList ScreenSaverBusTest::calls() const {
-    QStringList calls = standIn_.calls();
-    const QString game = standIn_.firstCaller();
-    if (!game.isEmpty())
-        calls.replaceInStrings(game, QStringLiteral("the game"));
-    return calls;
+QStringList ScreenSaverBusTest::log() const {
+    QStringList log = log_;
+    for (const auto& standIn : standIns_)
+        if (const QString game = standIn->firstCaller(); !game.isEmpty())
+            log.replaceInStrings(game, QStringLiteral("the game"));
+    return log;
+}
+
+QString ScreenSaverBusTest::gameErrors() const {
+    QFile file(errorDir_.filePath(QStringLiteral("game-stderr.txt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 QTEST_GUILESS_MAIN(ScreenSaverBusTest)
