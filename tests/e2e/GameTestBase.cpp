@@ -23,13 +23,18 @@ void GameTestBase::init() {
     QVERIFY2(game_->start(environment, &error), qPrintable(error));
     gamePid_ = game_->process().processId();
     std::optional<QList<WindowId>> windows;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     windows = desktop_->windowsOf(gamePid_);
-                     return !windows || !windows->isEmpty();
-                 },
-                 windowTimeoutMs),
-             "the game's main window was not shown");
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] {
+                windows = desktop_->windowsOf(gamePid_);
+                return !windows || !windows->isEmpty();
+            },
+            windowTimeoutMs),
+        qPrintable(
+            QStringLiteral("the game's main window was not shown; the game %1")
+                .arg(game_->process().state() == QProcess::NotRunning
+                         ? QStringLiteral("exited with status %1").arg(game_->process().exitCode())
+                         : QStringLiteral("is still running"))));
     QVERIFY2(windows, qPrintable(desktop_->error()));
     QCOMPARE(windows->size(), 1);
     gameWindow_ = windows->first();
