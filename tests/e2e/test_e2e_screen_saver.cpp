@@ -1,5 +1,5 @@
 // The X server's screen saver under a match of two computer players, which make no input: with a
-// timeout of 3 s it stays off while the game runs, and comes on once the game pauses, ends or dies.
+// timeout of 1 s it stays off while the game runs, and comes on once the game pauses, ends or dies.
 #include "X11GameTest.h"
 #include "XcbSupport.h"
 
@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int saverTimeoutSeconds = 3;
+constexpr int saverTimeoutSeconds = 1;
 // Longer than the timeout by far: without the game's suspend the saver comes on within it.
-constexpr int playWatchMs = 8000;
+constexpr int playWatchMs = 4000;
 // The timeout and some time for the server's own tick.
-constexpr int saverComesOnMs = 6000;
+constexpr int saverComesOnMs = 4000;
 constexpr int lookIntervalMs = 250;
 
 } // namespace
