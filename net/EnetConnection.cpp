@@ -36,11 +36,18 @@ int ENET_CALLBACK interceptQuestions(ENetHost* host, ENetEvent*) {
     return 1;
 }
 
-// The peer's settings for this game: silent for silenceTimeoutMs means gone, and ENet's throttle
-// never drops an unsequenced packet on its own (it would on a lossy link, while the session's
-// datagrams are tiny and each one carries what the lost ones did).
+// ENet's own time-out on a connected peer, set beyond anything it can reach (its clock wraps at a
+// day): whether the peer is gone is the silence clock's to say. ENet's would drop a peer whose one
+// reliable packet in flight (its ping, mostly) went unacknowledged through five resends, each lost
+// on the way or on the way back, while the session's datagrams kept arriving: at 10 % loss each
+// way that came every few thousand pings, a match in two of ten minutes.
+constexpr enet_uint32 enetNeverTimesOut = 86'400'000;
+
+// The peer's settings for this game: ENet never drops it on its own, and ENet's throttle never
+// drops an unsequenced packet (it would on a lossy link, while the session's datagrams are tiny
+// and each one carries what the lost ones did).
 void configurePeer(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, EnetConnection::silenceTimeoutMs, EnetConnection::silenceTimeoutMs);
+    enet_peer_timeout(peer, 0, enetNeverTimesOut, enetNeverTimesOut);
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
@@ -145,15 +152,18 @@ void EnetConnection::service() {
             // hears its connection made.
             peer_ = event.peer;
             connected_ = true;
+            heard_.start();
             configurePeer(peer_);
             emit peerConnected();
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
             const bool ours = event.peer == peer_ && event.channelID < channelCount;
-            if (ours)
+            if (ours) {
+                heard_.start();
                 emit received(static_cast<EnetChannel>(event.channelID),
                               QByteArray(reinterpret_cast<const char*>(event.packet->data),
                                          static_cast<qsizetype>(event.packet->dataLength)));
+            }
             enet_packet_destroy(event.packet);
             break;
         }
@@ -168,6 +178,14 @@ void EnetConnection::service() {
             break;
         }
     }
+    // Checked after what has arrived is taken: a program that was held up hears first what came
+    // meanwhile.
+    if (connected() && heard_.elapsed() >= silenceTimeoutMs) {
+        enet_peer_disconnect_now(peer_, 0);
+        peer_ = nullptr;
+        connected_ = false;
+        emit peerDisconnected();
+    }
 }
 
 void EnetConnection::disconnectPeer() {
@@ -180,6 +198,10 @@ void EnetConnection::disconnectPeer() {
 
 std::uint32_t EnetConnection::roundTripMs() const {
     return connected() ? peer_->roundTripTime : 0;
+}
+
+std::uint32_t EnetConnection::silentForMs() const {
+    return connected() ? static_cast<std::uint32_t>(heard_.elapsed()) : 0;
 }
 
 std::uint16_t EnetConnection::port() const {

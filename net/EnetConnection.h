@@ -1,11 +1,12 @@
 // One ENet connection with one peer, driven from the Qt event loop: a socket notifier on ENet's
-// socket wakes it when a datagram arrives, and `service` runs ENet's timers (resends, pings, the
-// peer's time-out) at every control tick. Channel 0 is reliable and ordered (greeting, goodbye),
+// socket wakes it when a datagram arrives, and `service` runs ENet's timers (resends, pings) and
+// the silence clock at every control tick. Channel 0 is reliable and ordered (greeting, goodbye),
 // channel 1 unsequenced (the session's datagrams, which resend what matters themselves). ENet's
 // own limits are set for this game: one peer, packets of at most 4 KiB, 64 KiB waiting at most.
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -24,7 +25,8 @@ class EnetConnection : public QObject {
     Q_OBJECT
 
 public:
-    // A peer that answers nothing for this long is gone.
+    // A connected peer from which no packet has come for this long is gone: the game's own clock,
+    // whatever ENet's resends do.
     static constexpr std::uint32_t silenceTimeoutMs = 5000;
     static constexpr std::size_t maxPacketBytes = 4096;
     static constexpr std::size_t maxWaitingBytes = 64 * 1024;
@@ -51,6 +53,8 @@ public:
     bool connected() const { return peer_ != nullptr && connected_; }
     // The mean round trip ENet measures, in milliseconds; 0 while not connected.
     std::uint32_t roundTripMs() const;
+    // How long nothing has come from the connected peer, in milliseconds; 0 while not connected.
+    std::uint32_t silentForMs() const;
     // The port the host waits on (the one chosen, when 0 was asked for).
     std::uint16_t port() const;
 
@@ -67,5 +71,7 @@ private:
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
     bool connected_ = false;
+    // Since the connected peer was last heard from.
+    QElapsedTimer heard_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -65,6 +65,8 @@ public:
     const std::string& peerName() const { return peerName_; }
     std::uint32_t roundTripMs() const { return connection_.roundTripMs(); }
     std::uint16_t port() const { return connection_.port(); }
+    // How long the other side has been silent, in milliseconds; 0 while not connected.
+    std::uint32_t peerSilenceMs() const { return connection_.silentForMs(); }
     // The match, from the moment both have greeted; null before.
     const RollbackSession* session() const { return session_.get(); }
     RollbackSession* session() { return session_.get(); }
