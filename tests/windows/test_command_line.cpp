@@ -52,9 +52,8 @@ private slots:
             << 5000 << "Аня";
         QTest::newRow("join, to choose on the local network")
             << QStringList{"--join"} << true << false << "" << 47474 << "";
-        QTest::newRow("join an address")
-            << QStringList{"--join", "192.168.1.20", "--port", "65535"} << true << false
-            << "192.168.1.20" << 65535 << "";
+        QTest::newRow("join an address") << QStringList{"--join", "192.168.1.20", "--port", "65535"}
+                                         << true << false << "192.168.1.20" << 65535 << "";
     }
     void games() {
         QFETCH(QStringList, arguments);
