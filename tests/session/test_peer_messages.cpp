@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("U+0080") << QByteArray("a\xC2\x80") << false;
         QTest::newRow("U+009F") << QByteArray("a\xC2\x9F") << false;
         QTest::newRow("a no-break space") << QByteArray("a\xC2\xA0") << true;
+        QTest::newRow("U+2028 line separator") << QByteArray("a\xE2\x80\xA8") << false;
+        QTest::newRow("U+2029 paragraph separator") << QByteArray("a\xE2\x80\xA9") << false;
+        QTest::newRow("U+2027 hyphenation point") << QByteArray("a\xE2\x80\xA7") << true;
         // Every character that changes the direction of the text around it: marks, embeddings,
         // overrides and isolates, with the characters beside them, which stay.
         QTest::newRow("U+061B Arabic semicolon") << QByteArray("a\xD8\x9B") << true;
