@@ -14,7 +14,7 @@
 #include <vector>
 
 // Raised whenever two versions of the game could not play together.
-constexpr std::uint16_t protocolVersion = 1;
+constexpr std::uint16_t protocolVersion = 2;
 // A player's name: plain text of at most this many characters.
 constexpr std::size_t maxNameCharacters = 32;
 // The field sizes a match may have: far beyond any screen.
@@ -43,7 +43,7 @@ struct GameOnOffer {
 };
 
 // Whether `name` is a name a player may show: valid UTF-8, at most maxNameCharacters characters,
-// and no control or direction-changing characters.
+// no control, line-breaking or direction-changing characters.
 bool isPlainName(std::string_view name);
 
 std::vector<std::uint8_t> encodeHello(const Hello& hello);
