@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr std::size_t channelCount = 2;
+constexpr std::size_t channelCount = 3;
+// The channel of the round trip's probes, which never leave this class.
+constexpr enet_uint8 probeChannel = 2;
 
 // What each host answers a question from the local network with; ENet's callback has no place of
 // its own for it.
@@ -65,7 +67,9 @@ bool enetReady() {
 
 } // namespace
 
-EnetConnection::EnetConnection(QObject* parent) : QObject(parent) {}
+EnetConnection::EnetConnection(QObject* parent) : QObject(parent) {
+    clock_.start();
+}
 
 EnetConnection::~EnetConnection() {
     notifier_.reset();
@@ -130,15 +134,31 @@ void EnetConnection::answerQuestions(std::vector<std::uint8_t> offer) {
         offers()[host_] = std::move(offer);
 }
 
+namespace {
+
+void sendPacket(ENetHost* host, ENetPeer* peer, enet_uint8 channel, enet_uint32 flags,
+                std::span<const std::uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    // A peer of an older version has fewer channels, and ENet refuses the packet.
+    if (packet && enet_peer_send(peer, channel, packet) != 0)
+        enet_packet_destroy(packet);
+    enet_host_flush(host);
+}
+
+} // namespace
+
 void EnetConnection::send(EnetChannel channel, std::span<const std::uint8_t> bytes) {
     if (!connected() || bytes.size() > maxPacketBytes)
         return;
-    const enet_uint32 flags =
-        channel == EnetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-    if (packet && enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0)
-        enet_packet_destroy(packet);
-    enet_host_flush(host_);
+    sendPacket(host_, peer_, static_cast<enet_uint8>(channel),
+               channel == EnetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE
+                                                : ENET_PACKET_FLAG_UNSEQUENCED,
+               bytes);
+}
+
+// Sent at once, not with the next session datagram: a probe's trip is the link's alone.
+void EnetConnection::sendProbeMessage(std::span<const std::uint8_t> bytes) {
+    sendPacket(host_, peer_, probeChannel, ENET_PACKET_FLAG_UNSEQUENCED, bytes);
 }
 
 void EnetConnection::service() {
@@ -153,13 +173,19 @@ void EnetConnection::service() {
             peer_ = event.peer;
             connected_ = true;
             heard_.start();
+            probes_ = {};
             configurePeer(peer_);
             emit peerConnected();
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
             const bool ours = event.peer == peer_ && event.channelID < channelCount;
-            if (ours) {
+            if (ours)
                 heard_.start();
+            if (ours && event.channelID == probeChannel) {
+                if (const auto echo =
+                        probes_.take({event.packet->data, event.packet->dataLength}, clockMs()))
+                    sendProbeMessage(*echo);
+            } else if (ours) {
                 emit received(static_cast<EnetChannel>(event.channelID),
                               QByteArray(reinterpret_cast<const char*>(event.packet->data),
                                          static_cast<qsizetype>(event.packet->dataLength)));
@@ -186,6 +212,9 @@ void EnetConnection::service() {
         connected_ = false;
         emit peerDisconnected();
     }
+    if (connected())
+        if (const auto probe = probes_.due(clockMs()))
+            sendProbeMessage(*probe);
 }
 
 void EnetConnection::disconnectPeer() {
@@ -197,7 +226,7 @@ void EnetConnection::disconnectPeer() {
 }
 
 std::uint32_t EnetConnection::roundTripMs() const {
-    return connected() ? peer_->roundTripTime : 0;
+    return connected() ? probes_.roundTripMs(clockMs()) : 0;
 }
 
 std::uint32_t EnetConnection::silentForMs() const {

@@ -1,9 +1,12 @@
 // One ENet connection with one peer, driven from the Qt event loop: a socket notifier on ENet's
 // socket wakes it when a datagram arrives, and `service` runs ENet's timers (resends, pings) and
 // the silence clock at every control tick. Channel 0 is reliable and ordered (greeting, goodbye),
-// channel 1 unsequenced (the session's datagrams, which resend what matters themselves). ENet's
-// own limits are set for this game: one peer, packets of at most 4 KiB, 64 KiB waiting at most.
+// channel 1 unsequenced (the session's datagrams, which resend what matters themselves), channel 2
+// unsequenced and the connection's own (the round trip's probes). ENet's own limits are set for
+// this game: one peer, packets of at most 4 KiB, 64 KiB waiting at most.
 #pragma once
+
+#include "RoundTripProbes.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -51,7 +54,8 @@ public:
     void disconnectPeer();
 
     bool connected() const { return peer_ != nullptr && connected_; }
-    // The mean round trip ENet measures, in milliseconds; 0 while not connected.
+    // The link's present round trip (RoundTripProbes), in milliseconds; 0 while not connected or
+    // before the first probe came back.
     std::uint32_t roundTripMs() const;
     // How long nothing has come from the connected peer, in milliseconds; 0 while not connected.
     std::uint32_t silentForMs() const;
@@ -67,11 +71,15 @@ signals:
 private:
     bool start(const void* address, std::size_t peers, QString& error);
     void watchSocket();
+    void sendProbeMessage(std::span<const std::uint8_t> bytes);
+    std::uint32_t clockMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
     bool connected_ = false;
     // Since the connected peer was last heard from.
     QElapsedTimer heard_;
+    QElapsedTimer clock_;
+    RoundTripProbes probes_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -1,6 +1,7 @@
 // A relay on 127.0.0.1 between one client and a target port, for tests: it forwards every datagram
 // both ways after a seeded delay and jitter, drops a seeded share of them, and on demand drops all
-// (a peer whose network went away). Bounded: at most maxInFlight datagrams wait at once.
+// (a peer whose network went away) or holds all back until let go (a peer that was stopped).
+// Bounded: at most maxInFlight datagrams wait at once.
 #pragma once
 
 #include "SplitMix64.h"
@@ -10,6 +11,8 @@
 #include <QUdpSocket>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class UdpRelay : public QObject {
     Q_OBJECT
@@ -27,12 +30,15 @@ public:
     // The port clients send to.
     std::uint16_t port() const { return front_.localPort(); }
     void setSilent(bool silent) { silent_ = silent; }
+    // Holds back every datagram, or hands on, in order, those held back.
+    void setHeld(bool held);
     // Bytes handed on toward the target and toward the client.
     std::uint64_t bytesToTarget() const { return bytes_[0]; }
     std::uint64_t bytesToClient() const { return bytes_[1]; }
 
 private:
     void pass(QUdpSocket& from, bool towardTarget);
+    void handOn(const QByteArray& bytes, bool towardTarget);
 
     std::uint16_t targetPort_;
     Conditions conditions_;
@@ -42,6 +48,8 @@ private:
     QHostAddress client_;
     std::uint16_t clientPort_ = 0;
     bool silent_ = false;
+    bool held_ = false;
+    std::vector<std::pair<QByteArray, bool>> heldBack_;
     int inFlight_ = 0;
     std::uint64_t bytes_[2]{};
 };
