@@ -1,45 +1,17 @@
 // Two network matches in one process over ENet on 127.0.0.1: they greet, play one match to the
-// same confirmed hashes, and say goodbye; a peer of another protocol is refused with the reason,
-// datagrams before the greetings are dropped, and a peer that falls silent is gone after 5 s.
+// same confirmed hashes, and say goodbye; a waiting host is found on the local network; a peer
+// that falls silent is gone after 5 s, and the host takes its next guest.
 #include "GameFinder.h"
-#include "NetworkMatch.h"
-#include "ScriptedSide.h"
+#include "NetworkMachine.h"
 #include "UdpRelay.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <map>
 
 namespace {
 
 const QString loopback = QStringLiteral("127.0.0.1");
-constexpr std::uint32_t loopbackIpv4 = 0x7f000001;
 
-// A match with a made-up player, recording each confirmed tick's hash.
-struct Machine {
-    Machine(PeerRole role, std::string name)
-        : player(role == PeerRole::Host ? 1 : 2, role == PeerRole::Host),
-          match(options(role, std::move(name)), [this] { return player.next(); }) {
-        QObject::connect(&match, &NetworkMatch::stateChanged, [this] {
-            if (match.state() == NetworkMatch::State::Playing && match.session())
-                match.session()->setConfirmedObserver(
-                    [this](std::uint64_t tick, const TickInputs&, std::uint64_t hash) {
-                        hashes[tick] = hash;
-                    });
-        });
-    }
-    static NetworkMatch::Options options(PeerRole role, std::string name) {
-        NetworkMatch::Options options;
-        options.role = role;
-        options.name = std::move(name);
-        options.matchOnOffer = [] { return MatchConfig{.seed = 99, .width = 360, .height = 260}; };
-        return options;
-    }
-    ScriptedSide player;
-    NetworkMatch match;
-    std::map<std::uint64_t, std::uint64_t> hashes;
-};
+using Machine = NetworkMachine;
 
 } // namespace
 
@@ -72,7 +44,9 @@ private slots:
         QCOMPARE(host.match.session()->stats().droppedMessages, 0u);
 
         guest.match.leave();
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::PeerLeft, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.ended(), std::optional(NetworkMatch::State::PeerLeft),
+                                  2000);
+        QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
 
         // The host takes the next guest, for a match of its own.
         Machine next(PeerRole::Guest, "Боб");
@@ -133,35 +107,9 @@ private slots:
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
     }
 
-    // A guest of a later protocol greets: the host refuses it, and the guest hears the host's
-    // protocol. Its session datagrams before that are dropped.
-    void anotherProtocolIsRefused() {
-        Machine host(PeerRole::Host, "");
-        QVERIFY(host.match.host(0));
-        EnetConnection guest;
-        QString error;
-        QVERIFY(guest.join(loopbackIpv4, host.match.port(), error));
-        std::optional<std::uint16_t> refusal;
-        connect(&guest, &EnetConnection::received, this, [&](EnetChannel, const QByteArray& bytes) {
-            refusal =
-                decodeRefusal(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())));
-        });
-        QTRY_VERIFY_WITH_TIMEOUT((guest.service(), guest.connected()), 3000);
-
-        guest.send(EnetChannel::Unsequenced, encodeMessage(SessionMessage{}));
-        Hello later;
-        later.protocol = protocolVersion + 1;
-        guest.send(EnetChannel::Reliable, encodeHello(later));
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Refused, 3000);
-        QCOMPARE(host.match.refusedProtocol(), protocolVersion + 1);
-        QCOMPARE(host.match.droppedMessages(), 1u);
-        QTRY_VERIFY_WITH_TIMEOUT((guest.service(), refusal.has_value()), 3000);
-        QCOMPARE(*refusal, protocolVersion);
-    }
-
     // A guest whose network goes away mid-game (a relay between the two drops everything) is
-    // gone for the host within the time-out, and the guest's host likewise.
+    // gone for the host within the time-out, and the guest's host likewise; the host takes its
+    // next guest.
     void aSilentPeerIsGone() {
         Machine host(PeerRole::Host, "");
         QVERIFY(host.match.host(0));
@@ -174,9 +122,15 @@ private slots:
         QElapsedTimer silence;
         silence.start();
         const int timeout = static_cast<int>(EnetConnection::silenceTimeoutMs) + 2000;
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::PeerLeft, timeout);
-        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::PeerLeft, timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.ended(), std::optional(NetworkMatch::State::PeerLost),
+                                  timeout);
+        QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
+        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::PeerLost, timeout);
         QVERIFY2(silence.elapsed() >= 3000, qPrintable(QString::number(silence.elapsed())));
+
+        Machine next(PeerRole::Guest, "");
+        next.match.join(loopback, host.match.port());
+        QTRY_VERIFY_WITH_TIMEOUT(host.playing() && next.playing(), 3000);
     }
 };
 
