@@ -44,11 +44,18 @@ int ENET_CALLBACK interceptQuestions(ENetHost* host, ENetEvent*) {
     return 1;
 }
 
-// The peer's settings for this game: silent for silenceTimeoutMs means gone, and ENet's throttle
-// never drops an unsequenced packet on its own (it would on a lossy link, while the session's
-// datagrams are tiny and each one carries what the lost ones did).
+// ENet's own time-out on a connected peer, set beyond anything it can reach (its clock wraps at a
+// day): whether the peer is gone is the silence clock's to say. ENet's would drop a peer whose one
+// reliable packet in flight (its ping, mostly) went unacknowledged through five resends, each lost
+// on the way or on the way back, while the session's datagrams kept arriving: at 10 % loss each
+// way that came every few thousand pings, a match in two of ten minutes.
+constexpr enet_uint32 enetNeverTimesOut = 86'400'000;
+
+// The peer's settings for this game: ENet never drops it on its own, and ENet's throttle never
+// drops an unsequenced packet (it would on a lossy link, while the session's datagrams are tiny
+// and each one carries what the lost ones did).
 void configurePeer(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, EnetConnection::silenceTimeoutMs, EnetConnection::silenceTimeoutMs);
+    enet_peer_timeout(peer, 0, enetNeverTimesOut, enetNeverTimesOut);
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
@@ -188,6 +195,8 @@ void EnetConnection::service() {
         case ENET_EVENT_TYPE_RECEIVE: {
             const Slot& slot = slotOf(event.peer);
             const Link link = !slot.closedHere && event.channelID < channelCount ? slot.link : 0;
+            if (event.peer == peer_)
+                heard_.start();
             const QByteArray bytes(reinterpret_cast<const char*>(event.packet->data),
                                    static_cast<qsizetype>(event.packet->dataLength));
             enet_packet_destroy(event.packet);
@@ -202,6 +211,13 @@ void EnetConnection::service() {
         case ENET_EVENT_TYPE_NONE:
             break;
         }
+    }
+    // Checked after what has arrived is taken: a program that was held up hears first what came
+    // meanwhile.
+    if (peer_ && heard_.elapsed() >= silenceTimeoutMs) {
+        const auto slot = static_cast<std::size_t>(peer_ - host_->peers);
+        enet_peer_disconnect_now(peer_, 0);
+        forget(slot, false);
     }
     closeOverdue();
 }
@@ -238,6 +254,7 @@ void EnetConnection::forget(std::size_t slot, bool onPurpose) {
 void EnetConnection::take(Link link) {
     if (ENetPeer* peer = peerOf(link)) {
         setTaken(peer);
+        heard_.start();
         configurePeer(peer);
     }
 }
@@ -283,6 +300,10 @@ bool EnetConnection::idle() const {
 
 std::uint32_t EnetConnection::roundTripMs() const {
     return peer_ ? peer_->roundTripTime : 0;
+}
+
+std::uint32_t EnetConnection::silentForMs() const {
+    return peer_ ? static_cast<std::uint32_t>(heard_.elapsed()) : 0;
 }
 
 std::uint16_t EnetConnection::port() const {

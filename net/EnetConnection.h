@@ -1,11 +1,11 @@
 // ENet for one match, driven from the Qt event loop: a socket notifier on ENet's socket wakes it
-// when a datagram arrives, and `service` runs ENet's timers (resends, pings, time-outs) at every
-// control tick. A host's port holds a few connections at once, each known by a number of its own;
-// the match takes one of them as its peer, and any other is closed greetingDeadlineMs after it
-// opened, so that nobody holds the port by connecting and saying nothing. Channel 0 is reliable
-// and ordered (greeting, refusal, goodbye), channel 1 unsequenced (the session's datagrams, which
-// resend what matters themselves). ENet's own limits are set for this game: packets of at most
-// 4 KiB, 64 KiB waiting at most.
+// when a datagram arrives, and `service` runs ENet's timers (resends, pings), the peer's silence
+// clock and the deadlines at every control tick. A host's port holds a few connections at once,
+// each known by a number of its own; the match takes one of them as its peer, and any other is
+// closed greetingDeadlineMs after it opened, so that nobody holds the port by connecting and saying
+// nothing. Channel 0 is reliable and ordered (greeting, refusal, goodbye), channel 1 unsequenced
+// (the session's datagrams, which resend what matters themselves). ENet's own limits are set for
+// this game: packets of at most 4 KiB, 64 KiB waiting at most.
 #pragma once
 
 #include <QByteArray>
@@ -31,7 +31,8 @@ public:
     // A connection's number: never used again for another one; 0 is none.
     using Link = std::uint64_t;
 
-    // A peer that answers nothing for this long is gone.
+    // A peer from which no packet has come for this long is gone: the game's own clock, whatever
+    // ENet's resends do.
     static constexpr std::uint32_t silenceTimeoutMs = 5000;
     static constexpr std::size_t maxPacketBytes = 4096;
     static constexpr std::size_t maxWaitingBytes = 64 * 1024;
@@ -64,7 +65,8 @@ public:
     // Sends what is queued and hands over what has arrived; closes connections past their
     // deadline. At every control tick.
     void service();
-    // Takes the connection as the match's peer: the deadline no longer applies to it.
+    // Takes the connection as the match's peer: the deadline no longer applies to it, the silence
+    // clock does.
     void take(Link link);
     // The peer is a connection like any other again: closed within greetingDeadlineMs unless the
     // other side closes it first.
@@ -82,6 +84,8 @@ public:
     bool idle() const;
     // The mean round trip ENet measures to the peer, in milliseconds; 0 while there is none.
     std::uint32_t roundTripMs() const;
+    // How long nothing has come from the peer, in milliseconds; 0 while there is none.
+    std::uint32_t silentForMs() const;
     // The port the host waits on (the one chosen, when 0 was asked for).
     std::uint16_t port() const;
 
@@ -118,6 +122,8 @@ private:
 
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
+    // Since the peer was last heard from.
+    QElapsedTimer heard_;
     std::vector<Slot> slots_;
     Link nextLink_ = 1;
     QElapsedTimer clock_;

@@ -227,6 +227,7 @@ void NetworkMatch::turnAway(Link link, const std::vector<std::uint8_t>& answer) 
 void NetworkMatch::startSession(Link link, const MatchConfig& match, std::string peerName) {
     sessionLink_ = link;
     sessionPeerName_ = std::move(peerName);
+    last_.reset();
     const Side side = options_.role == PeerRole::Host ? Side::Left : Side::Right;
     session_ =
         std::make_unique<RollbackSession>(SessionConfig{match, side, options_.inputDelay}, link_);
@@ -265,6 +266,8 @@ void NetworkMatch::stop(State state) {
 void NetworkMatch::waitAgain(std::optional<State> how) {
     connection_.close(sessionLink_);
     sessionLink_ = 0;
+    if (how)
+        last_ = std::move(session_);
     session_.reset();
     clock_.invalidate();
     if (how)

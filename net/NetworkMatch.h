@@ -85,9 +85,12 @@ public:
     const std::string& peerName() const { return peerName_; }
     std::uint32_t roundTripMs() const { return connection_.roundTripMs(); }
     std::uint16_t port() const { return connection_.port(); }
-    // The match, from the moment both have greeted; null before.
-    const RollbackSession* session() const { return session_.get(); }
-    RollbackSession* session() { return session_.get(); }
+    // How long the other side has been silent, in milliseconds; 0 while not connected.
+    std::uint32_t peerSilenceMs() const { return connection_.silentForMs(); }
+    // The match, from the moment both have greeted; for a host that waits again, the last one
+    // until the next begins (its figures stay to be read); null before.
+    const RollbackSession* session() const { return session_ ? session_.get() : last_.get(); }
+    RollbackSession* session() { return session_ ? session_.get() : last_.get(); }
     // Datagrams that came from no match, or were no message of the protocol.
     std::uint64_t droppedMessages() const { return dropped_; }
     // Greetings answered with a refusal or a rejection.
@@ -148,6 +151,7 @@ private:
     Link sessionLink_ = 0;
     ConnectionLink link_{connection_, sessionLink_};
     std::unique_ptr<RollbackSession> session_;
+    std::unique_ptr<RollbackSession> last_;
     State state_ = State::Connecting;
     std::optional<State> ended_;
     std::uint16_t refusedProtocol_ = 0;

@@ -84,6 +84,8 @@ std::int32_t nextCodePoint(std::string_view text, std::size_t& at) {
 
 bool isControl(std::int32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) ||
+           // The line and paragraph separators, which break a line as a newline does.
+           code == 0x2028 || code == 0x2029 ||
            // Marks and overrides that change the direction of the text around them.
            code == 0x061C || code == 0x200E || code == 0x200F ||
            (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);

@@ -47,7 +47,7 @@ struct GameOnOffer {
 };
 
 // Whether `name` is a name a player may show: valid UTF-8, at most maxNameCharacters characters,
-// and no control or direction-changing characters.
+// no control, line-breaking or direction-changing characters.
 bool isPlainName(std::string_view name);
 
 std::vector<std::uint8_t> encodeHello(const Hello& hello);

@@ -36,6 +36,7 @@ public:
     // The port clients send to.
     std::uint16_t port() const { return front_.localPort(); }
     void setSilent(bool silent) { silent_ = silent; }
+    void setConditions(Conditions conditions) { conditions_ = conditions; }
     // Keeps the first `most` datagrams the client sends from now on.
     void capture(std::size_t most) { captureMost_ = most; }
     const std::vector<Captured>& captured() const { return captured_; }

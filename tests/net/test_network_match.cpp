@@ -1,6 +1,7 @@
 // Two network matches in one process over ENet on 127.0.0.1: they greet, play one match to the
 // same confirmed hashes, and say goodbye; a waiting host is found on the local network; a peer
-// that falls silent is gone after 5 s, and the host takes its next guest.
+// that falls silent is gone after 5 s, and the host takes its next guest; one whose datagrams come
+// through a very lossy link is not gone.
 #include "GameFinder.h"
 #include "NetworkMachine.h"
 #include "UdpRelay.h"
@@ -107,30 +108,82 @@ private slots:
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
     }
 
-    // A guest whose network goes away mid-game (a relay between the two drops everything) is
-    // gone for the host within the time-out, and the guest's host likewise; the host takes its
-    // next guest.
-    void aSilentPeerIsGone() {
+    // The link goes silent both ways (the relay drops everything) for a while and comes back: a
+    // silence shorter than the time-out leaves the match playing on; a longer one ends it on both
+    // sides at the time-out, within a tick or two of the event loop, not at ENet's resends.
+    void silenceEndsAMatchAtTheTimeOut_data() {
+        QTest::addColumn<int>("silenceMs");
+        QTest::addColumn<bool>("gone");
+        const int timeout = static_cast<int>(EnetConnection::silenceTimeoutMs);
+        QTest::newRow("a second short of the time-out") << timeout - 1000 << false;
+        QTest::newRow("past the time-out") << timeout + 3000 << true;
+    }
+    void silenceEndsAMatchAtTheTimeOut() {
+        QFETCH(int, silenceMs);
+        QFETCH(bool, gone);
         Machine host(PeerRole::Host, "");
         QVERIFY(host.match.host(0));
-        UdpRelay relay(host.match.port(), {}, 1);
+        UdpRelay relay(host.match.port(), {.delayMs = 5}, 1);
         Machine guest(PeerRole::Guest, "");
         guest.match.join(loopback, relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
-        relay.setSilent(true);
-        QElapsedTimer silence;
-        silence.start();
-        const int timeout = static_cast<int>(EnetConnection::silenceTimeoutMs) + 2000;
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.ended(), std::optional(NetworkMatch::State::PeerLost),
-                                  timeout);
-        QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
-        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::PeerLost, timeout);
-        QVERIFY2(silence.elapsed() >= 3000, qPrintable(QString::number(silence.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 100 && guest.hashes.size() >= 100, 5000);
 
+        QElapsedTimer silence;
+        qint64 ended[2] = {-1, -1};
+        for (Machine* machine : {&host, &guest})
+            connect(&machine->match, &NetworkMatch::stateChanged, this, [&, machine] {
+                if (machine->match.state() != NetworkMatch::State::Playing)
+                    ended[machine == &guest] = silence.elapsed();
+            });
+        relay.setSilent(true);
+        silence.start();
+        QTest::qWait(silenceMs);
+        relay.setSilent(false);
+        if (!gone) {
+            const std::size_t before = host.hashes.size();
+            QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= before + 100, 3000);
+            QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
+            QCOMPARE(guest.match.state(), NetworkMatch::State::Playing);
+            return;
+        }
+        qInfo("gone after %lld ms (host) and %lld ms (guest) of silence", ended[0], ended[1]);
+        const qint64 timeout = EnetConnection::silenceTimeoutMs;
+        for (const qint64 at : ended) {
+            // The last datagram came at most a few milliseconds before the relay fell silent.
+            QVERIFY2(at >= timeout - 100 && at <= timeout + 500, qPrintable(QString::number(at)));
+        }
+        QCOMPARE(host.match.state(), NetworkMatch::State::Waiting);
+        QCOMPARE(host.match.ended(), std::optional(NetworkMatch::State::PeerLost));
+        QCOMPARE(guest.match.state(), NetworkMatch::State::PeerLost);
+
+        // The host takes its next guest.
         Machine next(PeerRole::Guest, "");
         next.match.join(loopback, host.match.port());
         QTRY_VERIFY_WITH_TIMEOUT(host.playing() && next.playing(), 3000);
+    }
+
+    // Through a relay that loses half the datagrams each way at a 150 ms round trip: the session's
+    // datagrams still come tens a second, and the match plays on. ENet's own time-out, which
+    // judged the peer by its reliable ping alone, dropped such a match within seconds. (The two
+    // connect before the loss begins: through such a link a greeting may not finish within the
+    // host's deadline.)
+    void aLossyLinkIsNoSilence() {
+        Machine host(PeerRole::Host, "");
+        QVERIFY(host.match.host(0));
+        UdpRelay relay(host.match.port(), {.delayMs = 75, .jitterMs = 15}, 3);
+        Machine guest(PeerRole::Guest, "");
+        guest.match.join(loopback, relay.port());
+        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 10000);
+        relay.setConditions({.delayMs = 75, .jitterMs = 15, .lossPer10k = 5000});
+        QTest::qWait(15000);
+        QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
+        QCOMPARE(guest.match.state(), NetworkMatch::State::Playing);
+        QVERIFY(host.match.session()->stats().comparedTicks > 1000);
+        QVERIFY(guest.match.session()->stats().comparedTicks > 1000);
+        QVERIFY(!host.match.session()->desync() && !guest.match.session()->desync());
     }
 };
 

@@ -103,7 +103,32 @@ private slots:
         QTest::newRow("a newline") << QByteArray("a\nb") << false;
         QTest::newRow("DEL") << QByteArray("a\x7F") << false;
         QTest::newRow("a C1 control") << QByteArray("a\xC2\x85") << false;
-        QTest::newRow("a right-to-left override") << QByteArray("a\xE2\x80\xAE") << false;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("U+001F") << QByteArray("a\x1F") << false;
+        QTest::newRow("a space") << QByteArray("a b") << true;
+        QTest::newRow("U+0080") << QByteArray("a\xC2\x80") << false;
+        QTest::newRow("U+009F") << QByteArray("a\xC2\x9F") << false;
+        QTest::newRow("a no-break space") << QByteArray("a\xC2\xA0") << true;
+        QTest::newRow("U+2028 line separator") << QByteArray("a\xE2\x80\xA8") << false;
+        QTest::newRow("U+2029 paragraph separator") << QByteArray("a\xE2\x80\xA9") << false;
+        QTest::newRow("U+2027 hyphenation point") << QByteArray("a\xE2\x80\xA7") << true;
+        // Every character that changes the direction of the text around it: marks, embeddings,
+        // overrides and isolates, with the characters beside them, which stay.
+        QTest::newRow("U+061B Arabic semicolon") << QByteArray("a\xD8\x9B") << true;
+        QTest::newRow("U+061C Arabic letter mark") << QByteArray("a\xD8\x9C") << false;
+        QTest::newRow("U+200D zero-width joiner") << QByteArray("a\xE2\x80\x8D") << true;
+        QTest::newRow("U+200E left-to-right mark") << QByteArray("a\xE2\x80\x8E") << false;
+        QTest::newRow("U+200F right-to-left mark") << QByteArray("a\xE2\x80\x8F") << false;
+        QTest::newRow("U+202A left-to-right embedding") << QByteArray("a\xE2\x80\xAA") << false;
+        QTest::newRow("U+202B right-to-left embedding") << QByteArray("a\xE2\x80\xAB") << false;
+        QTest::newRow("U+202C pop directional formatting") << QByteArray("a\xE2\x80\xAC") << false;
+        QTest::newRow("U+202D left-to-right override") << QByteArray("a\xE2\x80\xAD") << false;
+        QTest::newRow("U+202E right-to-left override") << QByteArray("a\xE2\x80\xAE") << false;
+        QTest::newRow("U+202F narrow no-break space") << QByteArray("a\xE2\x80\xAF") << true;
+        QTest::newRow("U+2066 left-to-right isolate") << QByteArray("a\xE2\x81\xA6") << false;
+        QTest::newRow("U+2067 right-to-left isolate") << QByteArray("a\xE2\x81\xA7") << false;
+        QTest::newRow("U+2068 first strong isolate") << QByteArray("a\xE2\x81\xA8") << false;
+        QTest::newRow("U+2069 pop directional isolate") << QByteArray("a\xE2\x81\xA9") << false;
         QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF") << false;
         QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << false;
         QTest::newRow("a cut character") << QByteArray("\xD1") << false;
