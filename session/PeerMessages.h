@@ -15,7 +15,7 @@
 #include <vector>
 
 // Raised whenever two versions of the game could not play together.
-constexpr std::uint16_t protocolVersion = 2;
+constexpr std::uint16_t protocolVersion = 3;
 // A player's name: plain text of at most this many characters.
 constexpr std::size_t maxNameCharacters = 32;
 // The field sizes a match may have: far beyond any screen.
