@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr std::size_t channelCount = 2;
+constexpr std::size_t channelCount = 3;
+// The channel of the round trip's probes, which never leave this class.
+constexpr enet_uint8 probeChannel = 2;
 // What a connection closed on purpose tells the other side, in ENet's own disconnect: it
 // survives where a goodbye packet would not (ENet drops what it holds of a connection when the
 // connection ends, so a goodbye just before a quit is often lost).
@@ -166,16 +168,32 @@ void EnetConnection::setTaken(ENetPeer* peer) {
         answer->second.taken = peer != nullptr;
 }
 
+namespace {
+
+void sendPacket(ENetHost* host, ENetPeer* peer, enet_uint8 channel, enet_uint32 flags,
+                std::span<const std::uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    // A peer of an older version has fewer channels, and ENet refuses the packet.
+    if (packet && enet_peer_send(peer, channel, packet) != 0)
+        enet_packet_destroy(packet);
+    enet_host_flush(host);
+}
+
+} // namespace
+
 void EnetConnection::send(Link link, EnetChannel channel, std::span<const std::uint8_t> bytes) {
     ENetPeer* peer = peerOf(link);
     if (!peer || peer->state != ENET_PEER_STATE_CONNECTED || bytes.size() > maxPacketBytes)
         return;
-    const enet_uint32 flags =
-        channel == EnetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-    if (packet && enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0)
-        enet_packet_destroy(packet);
-    enet_host_flush(host_);
+    sendPacket(host_, peer, static_cast<enet_uint8>(channel),
+               channel == EnetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE
+                                                : ENET_PACKET_FLAG_UNSEQUENCED,
+               bytes);
+}
+
+// Sent at once, not with the next session datagram: a probe's trip is the link's alone.
+void EnetConnection::sendProbeMessage(std::span<const std::uint8_t> bytes) {
+    sendPacket(host_, peer_, probeChannel, ENET_PACKET_FLAG_UNSEQUENCED, bytes);
 }
 
 void EnetConnection::service() {
@@ -194,9 +212,13 @@ void EnetConnection::service() {
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             const Slot& slot = slotOf(event.peer);
-            const Link link = !slot.closedHere && event.channelID < channelCount ? slot.link : 0;
+            const Link link = !slot.closedHere && event.channelID < probeChannel ? slot.link : 0;
             if (event.peer == peer_)
                 heard_.start();
+            if (event.peer == peer_ && event.channelID == probeChannel)
+                if (const auto echo =
+                        probes_.take({event.packet->data, event.packet->dataLength}, clockMs()))
+                    sendProbeMessage(*echo);
             const QByteArray bytes(reinterpret_cast<const char*>(event.packet->data),
                                    static_cast<qsizetype>(event.packet->dataLength));
             enet_packet_destroy(event.packet);
@@ -219,6 +241,9 @@ void EnetConnection::service() {
         enet_peer_disconnect_now(peer_, 0);
         forget(slot, false);
     }
+    if (peer_)
+        if (const auto probe = probes_.due(clockMs()))
+            sendProbeMessage(*probe);
     closeOverdue();
 }
 
@@ -255,6 +280,7 @@ void EnetConnection::take(Link link) {
     if (ENetPeer* peer = peerOf(link)) {
         setTaken(peer);
         heard_.start();
+        probes_ = {};
         configurePeer(peer);
     }
 }
@@ -299,7 +325,7 @@ bool EnetConnection::idle() const {
 }
 
 std::uint32_t EnetConnection::roundTripMs() const {
-    return peer_ ? peer_->roundTripTime : 0;
+    return peer_ ? probes_.roundTripMs(clockMs()) : 0;
 }
 
 std::uint32_t EnetConnection::silentForMs() const {

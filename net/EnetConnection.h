@@ -4,9 +4,12 @@
 // each known by a number of its own; the match takes one of them as its peer, and any other is
 // closed greetingDeadlineMs after it opened, so that nobody holds the port by connecting and saying
 // nothing. Channel 0 is reliable and ordered (greeting, refusal, goodbye), channel 1 unsequenced
-// (the session's datagrams, which resend what matters themselves). ENet's own limits are set for
-// this game: packets of at most 4 KiB, 64 KiB waiting at most.
+// (the session's datagrams, which resend what matters themselves), channel 2 unsequenced and the
+// peer's own (the round trip's probes). ENet's own limits are set for this game: packets of at
+// most 4 KiB, 64 KiB waiting at most.
 #pragma once
+
+#include "RoundTripProbes.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -82,7 +85,8 @@ public:
     bool connected() const { return peer() != 0; }
     // No connection at all, not even one closing.
     bool idle() const;
-    // The mean round trip ENet measures to the peer, in milliseconds; 0 while there is none.
+    // The link's present round trip to the peer (RoundTripProbes), in milliseconds; 0 while there
+    // is none, or before the first probe came back.
     std::uint32_t roundTripMs() const;
     // How long nothing has come from the peer, in milliseconds; 0 while there is none.
     std::uint32_t silentForMs() const;
@@ -119,6 +123,8 @@ private:
     // Forgets the slot's connection, telling closed() unless it was closed here.
     void forget(std::size_t slot, bool onPurpose);
     void setTaken(_ENetPeer* peer);
+    void sendProbeMessage(std::span<const std::uint8_t> bytes);
+    std::uint32_t clockMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
@@ -127,5 +133,6 @@ private:
     std::vector<Slot> slots_;
     Link nextLink_ = 1;
     QElapsedTimer clock_;
+    RoundTripProbes probes_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -6,9 +6,8 @@
 // Exits 1 when either side's match ended early or came apart.
 // Usage: bench_network_soak [--seconds N] [--round-trip MS] [--loss-per-mille P] [--seed S]
 // (defaults 1800 s, 150 ms, 100 = 10 %, 1)
-#include "ForkedChild.h"
 #include "Options.h"
-#include "ReadLine.h"
+#include "SideProcess.h"
 #include "SoakSide.h"
 #include "UdpRelay.h"
 
@@ -61,21 +60,6 @@ struct Settings {
     std::_Exit(0);
 }
 
-// Forks a child that runs `child`; reads the port it names first, when asked to.
-template <typename Child> ForkedChild start(Child child, std::uint16_t* port) {
-    const ForkedChild forked = forkWithPipe();
-    if (forked.pid == 0) {
-        close(forked.readEnd);
-        child(forked.writeEnd);
-    }
-    close(forked.writeEnd);
-    if (port) {
-        const std::string line = readLine(forked.readEnd, 10'000);
-        *port = line.empty() ? 0 : static_cast<std::uint16_t>(std::stoul(line));
-    }
-    return forked;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,12 +81,12 @@ int main(int argc, char** argv) {
 
     std::uint16_t hostPort = 0;
     const ForkedChild host =
-        start([&](int fd) { runSide(PeerRole::Host, settings, fd, argv[0], 0); }, &hostPort);
+        startSide([&](int fd) { runSide(PeerRole::Host, settings, fd, argv[0], 0); }, &hostPort);
     std::uint16_t relayPort = 0;
     const ForkedChild relay =
-        start([&](int fd) { runRelay(settings, fd, argv[0], hostPort); }, &relayPort);
-    const ForkedChild guest =
-        start([&](int fd) { runSide(PeerRole::Guest, settings, fd, argv[0], relayPort); }, nullptr);
+        startSide([&](int fd) { runRelay(settings, fd, argv[0], hostPort); }, &relayPort);
+    const ForkedChild guest = startSide(
+        [&](int fd) { runSide(PeerRole::Guest, settings, fd, argv[0], relayPort); }, nullptr);
 
     const int reportWaitMs = (settings.seconds + 60) * 1000;
     bool lasted = hostPort != 0 && relayPort != 0;

@@ -27,18 +27,36 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
                                ? static_cast<int>(draws_.next() % static_cast<std::uint64_t>(
                                                                       conditions_.jitterMs + 1))
                                : 0;
-        QUdpSocket& out = towardTarget ? back_ : front_;
-        const QHostAddress to = towardTarget ? QHostAddress(QHostAddress::LocalHost) : client_;
-        const std::uint16_t toPort = towardTarget ? targetPort_ : clientPort_;
         ++inFlight_;
         QTimer::singleShot(conditions_.delayMs + jitter, this,
-                           [this, &out, to, toPort, towardTarget, bytes = datagram.data()] {
-                               --inFlight_;
-                               if (silent_)
+                           [this, towardTarget, bytes = datagram.data()] {
+                               if (held_) {
+                                   heldBack_.emplace_back(bytes, towardTarget);
                                    return;
-                               out.writeDatagram(bytes, to, toPort);
-                               bytes_[towardTarget ? 0 : 1] +=
-                                   static_cast<std::uint64_t>(bytes.size());
+                               }
+                               --inFlight_;
+                               if (!silent_)
+                                   handOn(bytes, towardTarget);
                            });
     }
+}
+
+void UdpRelay::handOn(const QByteArray& bytes, bool towardTarget) {
+    if (towardTarget)
+        back_.writeDatagram(bytes, QHostAddress::LocalHost, targetPort_);
+    else
+        front_.writeDatagram(bytes, client_, clientPort_);
+    bytes_[towardTarget ? 0 : 1] += static_cast<std::uint64_t>(bytes.size());
+}
+
+void UdpRelay::setHeld(bool held) {
+    held_ = held;
+    if (held)
+        return;
+    for (const auto& [bytes, towardTarget] : heldBack_) {
+        --inFlight_;
+        if (!silent_)
+            handOn(bytes, towardTarget);
+    }
+    heldBack_.clear();
 }

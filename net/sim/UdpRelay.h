@@ -1,7 +1,8 @@
 // A relay on 127.0.0.1 between one client and a target port, for tests: it forwards every datagram
 // both ways after a seeded delay and jitter, drops a seeded share of them, and on demand drops all
-// (a peer whose network went away) or keeps the client's first few, as an eavesdropper would, to
-// replay them. Bounded: at most maxInFlight datagrams wait at once.
+// (a peer whose network went away), holds all back until let go (a peer that was stopped), or
+// keeps the client's first few, as an eavesdropper would, to replay them. Bounded: at most
+// maxInFlight datagrams wait at once.
 #pragma once
 
 #include "SplitMix64.h"
@@ -12,6 +13,7 @@
 #include <QUdpSocket>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class UdpRelay : public QObject {
@@ -40,12 +42,15 @@ public:
     // Keeps the first `most` datagrams the client sends from now on.
     void capture(std::size_t most) { captureMost_ = most; }
     const std::vector<Captured>& captured() const { return captured_; }
+    // Holds back every datagram, or hands on, in order, those held back.
+    void setHeld(bool held);
     // Bytes handed on toward the target and toward the client.
     std::uint64_t bytesToTarget() const { return bytes_[0]; }
     std::uint64_t bytesToClient() const { return bytes_[1]; }
 
 private:
     void pass(QUdpSocket& from, bool towardTarget);
+    void handOn(const QByteArray& bytes, bool towardTarget);
 
     std::uint16_t targetPort_;
     Conditions conditions_;
@@ -55,6 +60,8 @@ private:
     QHostAddress client_;
     std::uint16_t clientPort_ = 0;
     bool silent_ = false;
+    bool held_ = false;
+    std::vector<std::pair<QByteArray, bool>> heldBack_;
     int inFlight_ = 0;
     QElapsedTimer clock_;
     std::size_t captureMost_ = 0;

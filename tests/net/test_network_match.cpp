@@ -14,6 +14,24 @@ const QString loopback = QStringLiteral("127.0.0.1");
 
 using Machine = NetworkMachine;
 
+// A host, and a guest joined to it through a relay of the given conditions.
+struct RelayedMatch {
+    RelayedMatch(UdpRelay::Conditions conditions, std::uint64_t seed)
+        : relay(hostPort(host), conditions, seed) {
+        guest.match.join(loopback, relay.port());
+    }
+    static std::uint16_t hostPort(Machine& host) {
+        return host.match.host(0) ? host.match.port() : 0;
+    }
+    bool playing() const {
+        return host.match.state() == NetworkMatch::State::Playing &&
+               guest.match.state() == NetworkMatch::State::Playing;
+    }
+    Machine host{PeerRole::Host, ""};
+    UdpRelay relay;
+    Machine guest{PeerRole::Guest, ""};
+};
+
 } // namespace
 
 class NetworkMatchTest : public QObject {
@@ -60,11 +78,8 @@ private slots:
     // Through a relay that delays each datagram 40 to 60 ms and drops 5 % of them: ten seconds of
     // play with no desync, the same hashes on both sides, and predictions corrected.
     void aLossyLinkKeepsOneMatch() {
-        Machine host(PeerRole::Host, "");
-        QVERIFY(host.match.host(0));
-        UdpRelay relay(host.match.port(), {.delayMs = 40, .jitterMs = 20, .lossPer10k = 500}, 7);
-        Machine guest(PeerRole::Guest, "");
-        guest.match.join(loopback, relay.port());
+        RelayedMatch pair({.delayMs = 40, .jitterMs = 20, .lossPer10k = 500}, 7);
+        auto& [host, relay, guest] = pair;
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 1000 && guest.hashes.size() >= 1000, 20000);
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
@@ -121,13 +136,9 @@ private slots:
     void silenceEndsAMatchAtTheTimeOut() {
         QFETCH(int, silenceMs);
         QFETCH(bool, gone);
-        Machine host(PeerRole::Host, "");
-        QVERIFY(host.match.host(0));
-        UdpRelay relay(host.match.port(), {.delayMs = 5}, 1);
-        Machine guest(PeerRole::Guest, "");
-        guest.match.join(loopback, relay.port());
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 3000);
+        RelayedMatch pair({.delayMs = 5}, 1);
+        auto& [host, relay, guest] = pair;
+        QTRY_VERIFY_WITH_TIMEOUT(pair.playing(), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(host.hashes.size() >= 100 && guest.hashes.size() >= 100, 5000);
 
         QElapsedTimer silence;
@@ -164,19 +175,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(host.playing() && next.playing(), 3000);
     }
 
+    // The link holds every datagram back for three seconds and then hands them all on at once, as
+    // the socket of a program that was stopped does: neither side takes the other for gone, and
+    // within a second the round trip shown is the link's again. ENet's mean over its
+    // acknowledgements read over a second then, and took ten to fall back.
+    void aStallIsForgottenInTheRoundTripShown() {
+        RelayedMatch pair({.delayMs = 5}, 1);
+        auto& [host, relay, guest] = pair;
+        QTRY_VERIFY_WITH_TIMEOUT(pair.playing(), 3000);
+        QTest::qWait(2000);
+        relay.setHeld(true);
+        QTest::qWait(3000);
+        relay.setHeld(false);
+        QTest::qWait(1000);
+        QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
+        QCOMPARE(guest.match.state(), NetworkMatch::State::Playing);
+        const std::uint32_t shown[] = {host.match.roundTripMs(), guest.match.roundTripMs()};
+        qInfo("round trip shown a second after: %u ms (host), %u ms (guest)", shown[0], shown[1]);
+        for (const std::uint32_t ms : shown)
+            QVERIFY2(ms > 0 && ms < 100, qPrintable(QString::number(ms)));
+    }
+
     // Through a relay that loses half the datagrams each way at a 150 ms round trip: the session's
     // datagrams still come tens a second, and the match plays on. ENet's own time-out, which
     // judged the peer by its reliable ping alone, dropped such a match within seconds. (The two
     // connect before the loss begins: through such a link a greeting may not finish within the
     // host's deadline.)
     void aLossyLinkIsNoSilence() {
-        Machine host(PeerRole::Host, "");
-        QVERIFY(host.match.host(0));
-        UdpRelay relay(host.match.port(), {.delayMs = 75, .jitterMs = 15}, 3);
-        Machine guest(PeerRole::Guest, "");
-        guest.match.join(loopback, relay.port());
-        QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), NetworkMatch::State::Playing, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(host.match.state(), NetworkMatch::State::Playing, 10000);
+        RelayedMatch pair({.delayMs = 75, .jitterMs = 15}, 3);
+        auto& [host, relay, guest] = pair;
+        QTRY_VERIFY_WITH_TIMEOUT(pair.playing(), 10000);
         relay.setConditions({.delayMs = 75, .jitterMs = 15, .lossPer10k = 5000});
         QTest::qWait(15000);
         QCOMPARE(host.match.state(), NetworkMatch::State::Playing);
