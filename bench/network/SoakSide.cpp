@@ -28,6 +28,16 @@ const char* stateName(NetworkMatch::State state) {
         return "failed";
     case NetworkMatch::State::NotFound:
         return "not found";
+    case NetworkMatch::State::PeerLost:
+        return "the other side fell silent";
+    case NetworkMatch::State::NoAnswer:
+        return "no answer";
+    case NetworkMatch::State::Busy:
+        return "busy";
+    case NetworkMatch::State::Rejected:
+        return "rejected";
+    case NetworkMatch::State::Unplayable:
+        return "unplayable";
     }
     return "?";
 }
@@ -48,7 +58,8 @@ SoakSide::SoakSide(PeerRole role, std::uint64_t playerSeed)
     QObject::connect(&match_, &NetworkMatch::stateChanged, [this] {
         if (clock_.isValid() && !finished_ && match_.state() != NetworkMatch::State::Playing) {
             endedAtMs_ = clock_.elapsed();
-            endState_ = match_.state();
+            // A host waits again at once: how its match ended is what counts.
+            endState_ = match_.ended().value_or(match_.state());
             finish();
         }
     });

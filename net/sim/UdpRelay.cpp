@@ -9,6 +9,7 @@ UdpRelay::UdpRelay(std::uint16_t targetPort, Conditions conditions, std::uint64_
     back_.bind(QHostAddress::LocalHost, 0);
     connect(&front_, &QUdpSocket::readyRead, this, [this] { pass(front_, true); });
     connect(&back_, &QUdpSocket::readyRead, this, [this] { pass(back_, false); });
+    clock_.start();
 }
 
 void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
@@ -17,6 +18,8 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
         if (towardTarget) {
             client_ = datagram.senderAddress();
             clientPort_ = static_cast<std::uint16_t>(datagram.senderPort());
+            if (captured_.size() < captureMost_)
+                captured_.push_back({clock_.elapsed(), datagram.data()});
         }
         if (silent_ || inFlight_ >= maxInFlight || draws_.next() % 10'000 < conditions_.lossPer10k)
             continue;

@@ -1,11 +1,13 @@
 // A relay on 127.0.0.1 between one client and a target port, for tests: it forwards every datagram
 // both ways after a seeded delay and jitter, drops a seeded share of them, and on demand drops all
-// (a peer whose network went away) or holds all back until let go (a peer that was stopped).
-// Bounded: at most maxInFlight datagrams wait at once.
+// (a peer whose network went away), holds all back until let go (a peer that was stopped), or
+// keeps the client's first few, as an eavesdropper would, to replay them. Bounded: at most
+// maxInFlight datagrams wait at once.
 #pragma once
 
 #include "SplitMix64.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QUdpSocket>
@@ -20,6 +22,12 @@ class UdpRelay : public QObject {
 public:
     static constexpr int maxInFlight = 4096;
 
+    // A datagram the client sent, and when it came (milliseconds since the relay began).
+    struct Captured {
+        qint64 atMs = 0;
+        QByteArray bytes;
+    };
+
     struct Conditions {
         int delayMs = 0;
         int jitterMs = 0;
@@ -30,6 +38,10 @@ public:
     // The port clients send to.
     std::uint16_t port() const { return front_.localPort(); }
     void setSilent(bool silent) { silent_ = silent; }
+    void setConditions(Conditions conditions) { conditions_ = conditions; }
+    // Keeps the first `most` datagrams the client sends from now on.
+    void capture(std::size_t most) { captureMost_ = most; }
+    const std::vector<Captured>& captured() const { return captured_; }
     // Holds back every datagram, or hands on, in order, those held back.
     void setHeld(bool held);
     // Bytes handed on toward the target and toward the client.
@@ -51,5 +63,8 @@ private:
     bool held_ = false;
     std::vector<std::pair<QByteArray, bool>> heldBack_;
     int inFlight_ = 0;
+    QElapsedTimer clock_;
+    std::size_t captureMost_ = 0;
+    std::vector<Captured> captured_;
     std::uint64_t bytes_[2]{};
 };
