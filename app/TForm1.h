@@ -9,6 +9,8 @@
 #include "WindowTimer.h"
 
 #include <QMainWindow>
+#include <QSize>
+#include <optional>
 
 struct GameState;
 struct cdkeyboard;
@@ -76,6 +78,7 @@ private:
     void wakePresentation();
     void applyBorderStyle();
     bool maximised() const;
+    bool restoredSizeToCome() const;
     void centreOnDesktop();
     void connectMenu();
 
@@ -93,6 +96,8 @@ public:
 
 private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    // While the window is maximised under a single border: its size when that began.
+    std::optional<QSize> maximisedSize_;
     bool shownFromElsewhere_ = false;
     bool quitRequested_ = false;
     TForm3* form3_ = nullptr;
