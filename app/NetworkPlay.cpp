@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "GameTexts.h"
 #include "JoinWindow.h"
+#include "NetworkNotice.h"
 #include "PlayField.h"
 #include "PlaysAnywhere.h"
 #include "TForm1.h"
@@ -160,48 +161,5 @@ QString NetworkPlay::otherPlayer() const {
 }
 
 void NetworkPlay::showNotice() {
-    QString notice;
-    switch (match_->state()) {
-    case NetworkMatch::State::Waiting:
-        notice = gameText("NetworkPlay", "Сетевая игра: ждём второго игрока, порт %1")
-                     .arg(match_->port());
-        break;
-    case NetworkMatch::State::Connecting:
-        notice = gameText("NetworkPlay", "Сетевая игра: соединяемся с %1").arg(options_.host);
-        break;
-    case NetworkMatch::State::NotFound:
-        notice =
-            gameText("NetworkPlay", "Сетевая игра: компьютер «%1» не найден").arg(options_.host);
-        break;
-    case NetworkMatch::State::Playing:
-        notice = match_->session() && match_->session()->waiting()
-                     ? gameText("NetworkPlay", "Сетевая игра с игроком «%1»: ждём его ход")
-                           .arg(otherPlayer())
-                     : gameText("NetworkPlay", "Сетевая игра с игроком «%1», %2 мс")
-                           .arg(otherPlayer())
-                           .arg(match_->roundTripMs());
-        break;
-    case NetworkMatch::State::PeerLeft:
-        notice = gameText("NetworkPlay", "Сетевая игра: игрок «%1» ушёл").arg(otherPlayer());
-        break;
-    case NetworkMatch::State::Refused:
-        notice = gameText("NetworkPlay",
-                          "Сетевая игра: у второго игрока другая версия игры (протокол %1, у "
-                          "нас %2)")
-                     .arg(match_->refusedProtocol())
-                     .arg(protocolVersion);
-        break;
-    case NetworkMatch::State::Desynced:
-        notice = gameText("NetworkPlay",
-                          "Сетевая игра остановлена: игры на двух машинах разошлись на такте %1")
-                     .arg(match_->session() && match_->session()->desync()
-                              ? match_->session()->desync()->tick
-                              : 0);
-        break;
-    case NetworkMatch::State::Failed:
-        notice = gameText("NetworkPlay", "Сетевая игра не открылась: порт %1 занят или недоступен")
-                     .arg(options_.port);
-        break;
-    }
-    form1_.field().setNotice(notice);
+    form1_.field().setNotice(networkNotice(*match_, otherPlayer(), options_.host, options_.port));
 }

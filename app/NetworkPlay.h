@@ -1,10 +1,11 @@
 // A match over a network in the main window. While it waits for a guest, or connects, the local
-// game goes on as ever; once both sides have greeted, the local game ends and the field shows the
-// match (its newest tick for the sprites; scores, the Pause mark and the settings in force from
-// confirmed ticks), the menu's commands, the windows that end a game and the pointer become the
-// local side's inputs, and while the match runs unpaused the keys are read for it. When the match
-// ends (the other player left, another protocol, a desync), the window is the local game's again.
-// The notice line says what goes on.
+// game goes on as ever; once both sides have greeted and the other's first datagram has come, the
+// local game ends and the field shows the match (its newest tick for the sprites; scores, the
+// Pause mark and the settings in force from confirmed ticks), the menu's commands, the windows
+// that end a game and the pointer become the local side's inputs, and while the match runs
+// unpaused the keys are read for it. When the match ends (the other player left or fell silent, a
+// desync), the window is the local game's again, and a host waits for its next guest. The notice
+// line says what goes on, and what happened.
 #pragma once
 
 #include "InputRedirect.h"

@@ -38,6 +38,7 @@ void checkRoundTrips(std::span<const std::uint8_t> bytes) {
         fail("a game on offer encodes otherwise");
     (void)helloProtocol(bytes);
     (void)decodeRefusal(bytes);
+    (void)decodeRejection(bytes);
     (void)isGoodbye(bytes);
     (void)isGameQuestion(bytes);
 }

@@ -20,6 +20,8 @@ QByteArray hex(std::uint64_t value) {
 } // namespace
 
 bool DesyncLog::open(const QString& path, PeerRole role, const MatchConfig& match) {
+    // A host's next match starts a log of its own.
+    file_.close();
     file_.setFileName(path);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
@@ -40,6 +42,8 @@ void DesyncLog::confirmed(std::uint64_t tick, const TickInputs& inputs, std::uin
 }
 
 void DesyncLog::desync(const Desync& desync) {
+    if (!file_.isOpen())
+        return;
     QByteArray line = "desync at tick " + QByteArray::number(static_cast<qulonglong>(desync.tick));
     if (desync.foundHere)
         line += " (ticks before " +

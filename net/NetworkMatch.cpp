@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -19,12 +20,9 @@ constexpr int mostTicksAtOnce = 4;
 
 NetworkMatch::NetworkMatch(Options options, InputSampler sampleLocalInput, QObject* parent)
     : QObject(parent), options_(std::move(options)), sample_(std::move(sampleLocalInput)) {
-    connect(&connection_, &EnetConnection::peerConnected, this, &NetworkMatch::greet);
+    connect(&connection_, &EnetConnection::opened, this, &NetworkMatch::onOpened);
     connect(&connection_, &EnetConnection::received, this, &NetworkMatch::take);
-    connect(&connection_, &EnetConnection::peerDisconnected, this, [this] {
-        if (state_ == State::Playing || state_ == State::Connecting)
-            endWith(State::PeerLeft);
-    });
+    connect(&connection_, &EnetConnection::closed, this, &NetworkMatch::onClosed);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     timer_.setInterval(static_cast<int>(controlTickMs));
@@ -73,10 +71,9 @@ void NetworkMatch::joinAt(std::uint32_t ipv4, std::uint16_t port) {
 }
 
 void NetworkMatch::leave() {
-    if (connection_.connected()) {
-        connection_.send(EnetChannel::Reliable, encodeGoodbye());
-        connection_.disconnectPeer();
-    }
+    if (sessionLink_ != 0)
+        connection_.send(sessionLink_, EnetChannel::Reliable, encodeGoodbye());
+    connection_.closeAll();
     timer_.stop();
 }
 
@@ -92,106 +89,227 @@ void NetworkMatch::fail(const QString& reason) {
     setState(State::Failed);
 }
 
-void NetworkMatch::endWith(State state) {
-    setState(state);
-    if (options_.role == PeerRole::Guest) {
-        timer_.stop();
+void NetworkMatch::onOpened(Link link) {
+    // The host greets first: its greeting carries the number the guest's must return.
+    if (options_.role == PeerRole::Guest)
+        return;
+    if (session_) {
+        turnAway(link, encodeRejection(Rejection::Busy));
         return;
     }
-    // The host forgets the match and waits on its port for the next guest.
-    session_.reset();
-    greeted_ = false;
-    agreedMatch_.reset();
-    clock_.invalidate();
-    timer_.start(static_cast<int>(controlTickMs));
-}
-
-void NetworkMatch::greet() {
+    const Offer offer{.nonce = QRandomGenerator::system()->generate64(),
+                      .match = options_.matchOnOffer()};
+    offers_[link] = offer;
     Hello hello;
-    hello.role = options_.role;
+    hello.role = PeerRole::Host;
+    hello.nonce = offer.nonce;
     hello.name = options_.name;
-    if (options_.role == PeerRole::Host) {
-        setState(State::Connecting);
-        agreedMatch_ = options_.matchOnOffer();
-        hello.match = *agreedMatch_;
-    }
-    connection_.send(EnetChannel::Reliable, encodeHello(hello));
+    hello.match = offer.match;
+    connection_.send(link, EnetChannel::Reliable, encodeHello(hello));
 }
 
-void NetworkMatch::take(EnetChannel channel, const QByteArray& received) {
+void NetworkMatch::onClosed(Link link, bool onPurpose) {
+    offers_.erase(link);
+    if (link == sessionLink_)
+        peerGone(onPurpose ? State::PeerLeft : State::PeerLost);
+    else if (options_.role == PeerRole::Guest && state_ == State::Connecting)
+        stop(State::NoAnswer);
+}
+
+void NetworkMatch::take(Link link, EnetChannel channel, const QByteArray& received) {
     const std::span<const std::uint8_t> bytes = bytesOf(received);
     if (channel == EnetChannel::Unsequenced) {
-        if (session_)
+        if (session_ && link == sessionLink_)
             session_->receive(bytes);
         else
             ++dropped_;
         return;
     }
-    if (isGoodbye(bytes)) {
-        endWith(State::PeerLeft);
-    } else if (const std::optional<std::uint16_t> theirs = decodeRefusal(bytes)) {
-        refusedProtocol_ = *theirs;
-        endWith(State::Refused);
-    } else if (!greeted_) {
-        takeGreeting(bytes);
-    } else {
-        ++dropped_;
-    }
+    if (options_.role == PeerRole::Host)
+        hostHears(link, bytes);
+    else
+        guestHears(link, bytes);
 }
 
-void NetworkMatch::takeGreeting(std::span<const std::uint8_t> bytes) {
-    const std::optional<std::uint16_t> protocol = helloProtocol(bytes);
-    if (protocol && *protocol != protocolVersion) {
-        refusedProtocol_ = *protocol;
-        connection_.send(EnetChannel::Reliable, encodeRefusal());
-        connection_.disconnectPeer();
-        endWith(State::Refused);
+void NetworkMatch::hostHears(Link link, std::span<const std::uint8_t> bytes) {
+    if (link == sessionLink_) {
+        if (isGoodbye(bytes))
+            peerGone(State::PeerLeft);
+        else
+            ++dropped_;
+        return;
+    }
+    const auto offer = offers_.find(link);
+    if (offer == offers_.end()) {
+        ++dropped_;
+        return;
+    }
+    const Offer offered = offer->second;
+    offers_.erase(offer);
+    if (isGoodbye(bytes)) {
+        connection_.close(link);
+        return;
+    }
+    if (const std::optional<std::uint16_t> protocol = helloProtocol(bytes);
+        protocol && *protocol != protocolVersion) {
+        ++refusedGreetings_;
+        turnAway(link, encodeRefusal());
+        // Told while the host waits: it is likely a friend with another version of the game.
+        if (!session_) {
+            refusedProtocol_ = *protocol;
+            ended_ = State::Refused;
+            emit stateChanged();
+        }
         return;
     }
     const std::optional<Hello> hello = decodeHello(bytes);
-    // A greeting from the wrong role (two hosts, two guests) is no greeting.
-    const PeerRole expected = options_.role == PeerRole::Host ? PeerRole::Guest : PeerRole::Host;
-    if (!hello || hello->role != expected) {
+    // A greeting from the wrong role (two hosts), or one that does not return this connection's
+    // number (captured from another), is no greeting.
+    const bool checksOut = hello && hello->role == PeerRole::Guest && hello->nonce == offered.nonce;
+    if (!checksOut || session_) {
+        ++refusedGreetings_;
+        turnAway(link, encodeRejection(checksOut ? Rejection::Busy : Rejection::Greeting));
+        return;
+    }
+    startSession(link, offered.match, hello->name);
+}
+
+void NetworkMatch::guestHears(Link link, std::span<const std::uint8_t> bytes) {
+    if (isGoodbye(bytes)) {
+        peerGone(State::PeerLeft);
+        return;
+    }
+    if (state_ != State::Connecting) {
         ++dropped_;
         return;
     }
-    greeted_ = true;
-    peerName_ = hello->name;
-    if (options_.role == PeerRole::Guest)
-        agreedMatch_ = hello->match;
+    if (const std::optional<std::uint16_t> theirs = decodeRefusal(bytes)) {
+        refusedProtocol_ = *theirs;
+        stop(State::Refused);
+        return;
+    }
+    if (const std::optional<Rejection> why = decodeRejection(bytes)) {
+        stop(*why == Rejection::Busy ? State::Busy : State::Rejected);
+        return;
+    }
+    if (session_) {
+        ++dropped_;
+        return;
+    }
+    if (const std::optional<std::uint16_t> protocol = helloProtocol(bytes);
+        protocol && *protocol != protocolVersion) {
+        ++refusedGreetings_;
+        refusedProtocol_ = *protocol;
+        turnAway(link, encodeRefusal());
+        stop(State::Refused);
+        return;
+    }
+    const std::optional<Hello> hello = decodeHello(bytes);
+    if (!hello || hello->role != PeerRole::Host) {
+        ++refusedGreetings_;
+        turnAway(link, encodeRejection(Rejection::Greeting));
+        stop(State::Unplayable);
+        return;
+    }
+    Hello reply;
+    reply.role = PeerRole::Guest;
+    reply.nonce = hello->nonce;
+    reply.name = options_.name;
+    connection_.send(link, EnetChannel::Reliable, encodeHello(reply));
+    startSession(link, hello->match, hello->name);
+}
+
+void NetworkMatch::turnAway(Link link, const std::vector<std::uint8_t>& answer) {
+    connection_.send(link, EnetChannel::Reliable, answer);
+    connection_.close(link);
+}
+
+void NetworkMatch::startSession(Link link, const MatchConfig& match, std::string peerName) {
+    sessionLink_ = link;
+    sessionPeerName_ = std::move(peerName);
+    last_.reset();
     const Side side = options_.role == PeerRole::Host ? Side::Left : Side::Right;
-    session_ = std::make_unique<RollbackSession>(
-        SessionConfig{*agreedMatch_, side, options_.inputDelay}, link_);
+    session_ =
+        std::make_unique<RollbackSession>(SessionConfig{match, side, options_.inputDelay}, link_);
     if (!options_.desyncLogPath.isEmpty() &&
-        desyncLog_.open(options_.desyncLogPath, options_.role, *agreedMatch_))
+        desyncLog_.open(options_.desyncLogPath, options_.role, match))
         session_->setConfirmedObserver(
             [this](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
                 desyncLog_.confirmed(tick, inputs, hash);
             });
-    setState(State::Playing);
+    clock_.invalidate();
     timer_.start(0);
+}
+
+void NetworkMatch::peerGone(State how) {
+    if (options_.role == PeerRole::Guest) {
+        // A join that never came through: nobody left.
+        stop(state_ == State::Connecting ? State::NoAnswer
+             : state_ == State::Playing  ? how
+                                         : state_);
+        return;
+    }
+    if (state_ == State::Playing)
+        waitAgain(how);
+    else if (state_ == State::Desynced)
+        waitAgain(State::Desynced);
+    else
+        // A guest that greeted and went before its match began: nothing to tell.
+        waitAgain(std::nullopt);
+}
+
+void NetworkMatch::stop(State state) {
+    connection_.closeAll();
+    setState(state);
+}
+
+void NetworkMatch::waitAgain(std::optional<State> how) {
+    connection_.close(sessionLink_);
+    sessionLink_ = 0;
+    if (how)
+        last_ = std::move(session_);
+    session_.reset();
+    clock_.invalidate();
+    if (how)
+        ended_ = how;
+    if (state_ != State::Waiting)
+        setState(State::Waiting);
+    else if (how)
+        emit stateChanged();
+    timer_.start(static_cast<int>(controlTickMs));
 }
 
 void NetworkMatch::onTimer() {
     connection_.service();
-    if (!session_ || state_ != State::Playing) {
-        // ENet's resends and time-outs still run, once a control tick, while a guest connects or
-        // a host keeps its port open.
-        if (state_ == State::Connecting || options_.role == PeerRole::Host)
-            timer_.start(static_cast<int>(controlTickMs));
+    if (session_ && !clock_.isValid() && state_ != State::Desynced) {
+        // The first tick waits until the other side's first datagram has come: both start within
+        // a trip of each other, whoever greeted first. Till then the connection is only greeting,
+        // and its deadline runs.
+        session_->sendUpdate();
+        if (session_->heardFromPeer()) {
+            connection_.take(sessionLink_);
+            peerName_ = sessionPeerName_;
+            ended_.reset();
+            clock_.start();
+            nextTickMicros_ = 0;
+            setState(State::Playing);
+        }
+    }
+    if (state_ == State::Playing && clock_.isValid()) {
+        runDueTicks();
         return;
     }
-    if (!clock_.isValid()) {
-        // The first tick waits until the other side's first datagram has come: both start within
-        // a trip of each other, whoever greeted first.
+    // After a desync the other side hears at which tick from every datagram, until the
+    // connection ends.
+    if (state_ == State::Desynced && session_)
         session_->sendUpdate();
-        if (!session_->heardFromPeer()) {
-            timer_.start(static_cast<int>(controlTickMs));
-            return;
-        }
-        clock_.start();
-        nextTickMicros_ = 0;
-    }
+    // ENet's resends and time-outs still run, once a control tick, while a host keeps its port
+    // open, a guest connects, or a connection is closing.
+    if (options_.role == PeerRole::Host || state_ == State::Connecting || !connection_.idle())
+        timer_.start(static_cast<int>(controlTickMs));
+}
+
+void NetworkMatch::runDueTicks() {
     const std::int64_t now = clock_.nsecsElapsed() / 1000;
     int ran = 0;
     for (; nextTickMicros_ <= now; ++ran) {
@@ -208,9 +326,14 @@ void NetworkMatch::onTimer() {
         session_->sendUpdate();
         nextTickMicros_ += session_->tickPeriodMicros();
     }
-    if (session_->desync()) {
-        desyncLog_.desync(*session_->desync());
+    if (const std::optional<Desync>& desync = session_->desync()) {
+        desyncTick_ = desync->tick;
+        desyncLog_.desync(*desync);
+        // A host lets the connection go: the guest closes it, or the deadline does.
+        if (options_.role == PeerRole::Host)
+            connection_.letGo(sessionLink_);
         setState(State::Desynced);
+        timer_.start(static_cast<int>(controlTickMs));
         return;
     }
     if (ran > 0)

@@ -49,8 +49,55 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Another package manager (unattended-upgrades, PackageKit, a software centre) often holds apt's
+# locks on a desktop just started: wait for it rather than fail, saying once whom we wait for.
+lock_wait_seconds=600
+apt_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+    /var/cache/apt/archives/lock)
+
+# The program holding one of apt's locks, as "name (pid N)"; nothing when they are all free. apt
+# and dpkg take POSIX record locks, which /proc/locks lists by device and inode for every user.
+apt_lock_holder() {
+    local lock dev id
+    for lock in "${apt_locks[@]}"; do
+        [ -e "$lock" ] || continue
+        dev=$(stat -c %d "$lock")
+        id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) \
+            "$(stat -c %i "$lock")")
+        # Waiting requests are listed with "->" before them: only the holder's line has six fields
+        # before the range.
+        awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks | while read -r pid; do
+            echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo unknown) (pid $pid)"
+        done | grep . && return 0
+    done
+    return 1
+}
+
+wait_for_apt_locks() {
+    local holder waited=0
+    holder=$(apt_lock_holder) || return 0
+    echo "Waiting for another package manager to finish: $holder holds apt's lock (at most $((lock_wait_seconds / 60)) minutes)."
+    while apt_lock_holder >/dev/null; do
+        if [ "$waited" -ge "$lock_wait_seconds" ]; then
+            echo "apt's lock is still held after $((lock_wait_seconds / 60)) minutes; try again when it is free." >&2
+            exit 1
+        fi
+        sleep 2
+        waited=$((waited + 2))
+    done
+}
+
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_apt_locks
+# Should another package manager take a lock between our look and apt's start: the install waits
+# for dpkg's lock itself; the update, which waits for none, is tried again after that one is done.
+for attempt in 1 2 3; do
+    "${as_root[@]}" apt-get update -qq && break
+    [ "$attempt" -lt 3 ] && apt_lock_holder >/dev/null || exit 1
+    wait_for_apt_locks
+done
+apt_wait=(-o "DPkg::Lock::Timeout=$lock_wait_seconds")
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${apt_wait[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"

@@ -40,6 +40,13 @@ void Match::applyCommand(const SideInput& input) {
         game.End();
         break;
     case MatchCommand::Settings:
+        // The rules keep a game's settings from its New to its End: a speed mode changed in play
+        // meets intervals its own rules never set (the rising mode's steps of 4 ms from one the
+        // random mode drew pass below 1, and the ball stops for good).
+        if (!sim_.state.GameStopped) {
+            ++refusedSettings_;
+            return;
+        }
         sim_.state.PaddleSpeed = input.paddleSpeed;
         sim_.state.BallSpeedMode = input.ballSpeedMode;
         break;
@@ -66,12 +73,19 @@ void Match::applyControlAndPointer(Side side, const SideInput& input) {
 }
 
 MatchSnapshot Match::snapshot() const {
-    return {sim_.state, sim_.window.clock(), random_.seed(), pointerMoves_};
+    return {.game = sim_.state,
+            .clock = sim_.window.clock(),
+            .randomSeed = random_.seed(),
+            .matchSeed = random_.matchSeed(),
+            .pointerMoves = pointerMoves_,
+            .refusedSettings = refusedSettings_};
 }
 
 void Match::restore(const MatchSnapshot& snapshot) {
     sim_.state = snapshot.game;
     sim_.window.restore(snapshot.clock);
     random_.setSeed(snapshot.randomSeed);
+    random_.setMatchSeed(snapshot.matchSeed);
     pointerMoves_ = snapshot.pointerMoves;
+    refusedSettings_ = snapshot.refusedSettings;
 }

@@ -35,7 +35,8 @@ public:
     Match& operator=(const Match&) = delete;
 
     // Applies the tick's inputs (commands, left side's first; controls; pointers; keys), then runs
-    // the 10 ms of the tick.
+    // the 10 ms of the tick. A Settings command applies only while the game is stopped, as after
+    // the End that closing the settings dialog gives first; any other is dropped and counted.
     void runTick(const TickInputs& inputs);
     // Control ticks run so far.
     std::uint64_t tick() const { return sim_.window.now() / controlTickMs; }
@@ -44,6 +45,8 @@ public:
     void restore(const MatchSnapshot& snapshot);
 
     const GameState& state() const { return sim_.state; }
+    // Settings commands dropped because a game ran or was paused.
+    std::uint64_t refusedSettings() const { return refusedSettings_; }
     const SimulatedGame& game() const { return sim_; }
 
     // For checks: after every timer tick, and after every command applied.
@@ -75,5 +78,6 @@ private:
     MatchRandom random_;
     SimulatedGame sim_;
     std::array<std::uint8_t, 2> pointerMoves_{};
+    std::uint64_t refusedSettings_ = 0;
     std::function<void(MatchCommand)> afterCommand_;
 };

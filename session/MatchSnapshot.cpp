@@ -18,8 +18,10 @@ std::uint64_t snapshotHash(const MatchSnapshot& snapshot) {
     bytes.add(clock.border == BorderStyle::Single);
     bytes.add(clock.pauseChecked);
     bytes.add(snapshot.randomSeed);
+    bytes.add(snapshot.matchSeed);
     for (std::uint8_t moves : snapshot.pointerMoves)
         bytes.add(moves);
+    bytes.add(snapshot.refusedSettings);
     return fnv1a64(bytes.bytes());
 }
 

@@ -1,6 +1,7 @@
 // A match's whole state at the start of a control tick, by value: the game state, the window's
-// clock and timers, the random generator and the pointer counts last applied. Restoring it and
-// running the same inputs gives the same match, bit for bit.
+// clock and timers, the random generator and the match's seed, the pointer counts last applied and
+// the Settings inputs refused so far. Restoring it and running the same inputs gives the same
+// match, bit for bit.
 #pragma once
 
 #include "GameState.h"
@@ -13,7 +14,12 @@ struct MatchSnapshot {
     GameState game;
     VirtualClockWindow::Clock clock;
     std::uint32_t randomSeed = 0;
+    // In the hash, so that two matches of different seeds part at their first tick, not at their
+    // first draw.
+    std::uint64_t matchSeed = 0;
     std::array<std::uint8_t, 2> pointerMoves{};
+    // Settings inputs that came while a game ran or was paused, and were dropped.
+    std::uint64_t refusedSettings = 0;
 };
 
 // The snapshot's hash, the same on every machine: 64-bit FNV-1a over its canonical bytes (every

@@ -19,6 +19,7 @@ enum Kind : std::uint8_t {
     GoodbyeKind,
     QuestionKind,
     OfferKind,
+    RejectionKind,
 };
 constexpr std::uint8_t magic[] = {'M', 'Y', 'C', 'B'};
 // UTF-8 takes at most four bytes a character.
@@ -83,6 +84,8 @@ std::int32_t nextCodePoint(std::string_view text, std::size_t& at) {
 
 bool isControl(std::int32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) ||
+           // The line and paragraph separators, which break a line as a newline does.
+           code == 0x2028 || code == 0x2029 ||
            // Marks and overrides that change the direction of the text around them.
            code == 0x061C || code == 0x200E || code == 0x200F ||
            (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
@@ -104,6 +107,7 @@ std::vector<std::uint8_t> encodeHello(const Hello& hello) {
     CanonicalBytes out = started(HelloKind);
     out.add(hello.protocol);
     out.add(static_cast<std::uint8_t>(hello.role));
+    out.add(hello.nonce);
     addName(out, hello.name);
     if (hello.role == PeerRole::Host) {
         out.add(hello.match.seed);
@@ -129,7 +133,8 @@ std::optional<Hello> decodeHello(std::span<const std::uint8_t> bytes) {
     std::uint8_t role = 0;
     if (!readStart(in, HelloKind) || !in.read(hello.protocol) ||
         hello.protocol != protocolVersion || !in.read(role) ||
-        role > static_cast<std::uint8_t>(PeerRole::Guest) || !readName(in, hello.name))
+        role > static_cast<std::uint8_t>(PeerRole::Guest) || !in.read(hello.nonce) ||
+        !readName(in, hello.name))
         return std::nullopt;
     hello.role = static_cast<PeerRole>(role);
     if (hello.role == PeerRole::Host) {
@@ -162,6 +167,22 @@ std::optional<std::uint16_t> decodeRefusal(std::span<const std::uint8_t> bytes) 
     if (!readStart(in, RefusalKind) || !in.read(protocol) || !in.atEnd())
         return std::nullopt;
     return protocol;
+}
+
+std::vector<std::uint8_t> encodeRejection(Rejection why) {
+    CanonicalBytes out = started(RejectionKind);
+    out.add(static_cast<std::uint8_t>(why));
+    return out.bytes();
+}
+
+std::optional<Rejection> decodeRejection(std::span<const std::uint8_t> bytes) {
+    StrictReader in(bytes);
+    std::uint8_t why = 0;
+    if (!readStart(in, RejectionKind) || !in.read(why) || !in.atEnd() ||
+        (why != static_cast<std::uint8_t>(Rejection::Busy) &&
+         why != static_cast<std::uint8_t>(Rejection::Greeting)))
+        return std::nullopt;
+    return static_cast<Rejection>(why);
 }
 
 std::vector<std::uint8_t> encodeGoodbye() {

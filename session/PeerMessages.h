@@ -1,6 +1,7 @@
 // The messages of a network game besides the session's datagrams: the greeting each side opens a
-// connection with (the host's carries the match both will play), the refusal of a peer that speaks
-// another protocol, goodbye, and the question and answer that find games on the local network.
+// connection with (the host's carries the match both will play and a number the guest's must
+// return), the refusal of a peer that speaks another protocol, the host's rejection of a guest it
+// will not take, goodbye, and the question and answer that find games on the local network.
 // Every decoder takes untrusted bytes and refuses anything but exactly one well-formed message.
 #pragma once
 
@@ -14,7 +15,7 @@
 #include <vector>
 
 // Raised whenever two versions of the game could not play together.
-constexpr std::uint16_t protocolVersion = 1;
+constexpr std::uint16_t protocolVersion = 3;
 // A player's name: plain text of at most this many characters.
 constexpr std::size_t maxNameCharacters = 32;
 // The field sizes a match may have: far beyond any screen.
@@ -25,6 +26,9 @@ enum class PeerRole : std::uint8_t { Host, Guest };
 struct Hello {
     std::uint16_t protocol = protocolVersion;
     PeerRole role = PeerRole::Guest;
+    // The host's: drawn afresh for each connection; the guest's: the host's, returned, so that a
+    // greeting captured from another connection is no greeting here.
+    std::uint64_t nonce = 0;
     // Empty unless the player gave one.
     std::string name;
     // The host's only: the match both machines play.
@@ -43,7 +47,7 @@ struct GameOnOffer {
 };
 
 // Whether `name` is a name a player may show: valid UTF-8, at most maxNameCharacters characters,
-// and no control or direction-changing characters.
+// no control, line-breaking or direction-changing characters.
 bool isPlainName(std::string_view name);
 
 std::vector<std::uint8_t> encodeHello(const Hello& hello);
@@ -54,6 +58,12 @@ std::optional<Hello> decodeHello(std::span<const std::uint8_t> bytes);
 // Sent instead of a greeting to a peer of another protocol; carries the refusing side's.
 std::vector<std::uint8_t> encodeRefusal();
 std::optional<std::uint16_t> decodeRefusal(std::span<const std::uint8_t> bytes);
+
+// Why a host sends a guest away: it has its other player already, or the guest's greeting did
+// not check out.
+enum class Rejection : std::uint8_t { Busy = 1, Greeting = 2 };
+std::vector<std::uint8_t> encodeRejection(Rejection why);
+std::optional<Rejection> decodeRejection(std::span<const std::uint8_t> bytes);
 
 std::vector<std::uint8_t> encodeGoodbye();
 bool isGoodbye(std::span<const std::uint8_t> bytes);

@@ -160,6 +160,7 @@ void RollbackSession::confirmTicks() {
                       .gameStopped = after.game.GameStopped,
                       .paddleSpeed = after.game.PaddleSpeed,
                       .ballSpeedMode = after.game.BallSpeedMode};
+        stats_.refusedSettings = after.refusedSettings;
         if (observer_)
             observer_(t, inputsOf(t, frames_[t % frameRing].remoteUsed), hash);
     }

@@ -56,6 +56,8 @@ struct SessionStats {
     // Control ticks refused because the other side was too far behind.
     std::uint64_t stalls = 0;
     std::uint64_t droppedMessages = 0;
+    // Settings inputs of the confirmed ticks that a running or paused game dropped.
+    std::uint64_t refusedSettings = 0;
     // Confirmed ticks found equal on both sides (a chained hash stands for all before it).
     std::uint64_t comparedTicks = 0;
 };

@@ -5,17 +5,30 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace proc_readings {
 
-long peakResidentKiB(pid_t pid) {
+namespace {
+
+long statusKiB(pid_t pid, std::string_view field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            return std::stol(line.substr(6));
+        if (line.starts_with(field))
+            return std::stol(line.substr(field.size()));
     return -1;
+}
+
+} // namespace
+
+long peakResidentKiB(pid_t pid) {
+    return statusKiB(pid, "VmHWM:");
+}
+
+long residentKiB(pid_t pid) {
+    return statusKiB(pid, "VmRSS:");
 }
 
 double cpuSeconds(pid_t pid) {

@@ -7,6 +7,8 @@ namespace proc_readings {
 
 // VmHWM from /proc/<pid>/status, in KiB; -1 if it cannot be read.
 long peakResidentKiB(pid_t pid);
+// VmRSS from /proc/<pid>/status, in KiB; -1 if it cannot be read.
+long residentKiB(pid_t pid);
 
 // utime + stime from /proc/<pid>/stat (all threads), in seconds; -1 if it cannot be read.
 double cpuSeconds(pid_t pid);

@@ -579,6 +579,42 @@
         <source>Сетевая игра не открылась: порт %1 занят или недоступен</source>
         <translation>The network game could not open: port %1 is taken or not available</translation>
     </message>
+    <message>
+        <source>Сетевая игра: игрок «%1» ушёл, ждём следующего игрока, порт %2</source>
+        <translation>Network game: %1 left; waiting for the next player on port %2</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: связь с игроком «%1» прервалась, ждём следующего игрока, порт %2</source>
+        <translation>Network game: the connection to %1 was lost; waiting for the next player on port %2</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: игры разошлись на такте %1, ждём следующего игрока, порт %2</source>
+        <translation>Network game: the games parted at tick %1; waiting for the next player on port %2</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: у подключавшегося игрока другая версия игры (протокол %1, у нас %2), ждём второго игрока, порт %3</source>
+        <translation>Network game: a player who tried to join has another version of the game (protocol %1, ours is %2); waiting for the other player on port %3</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: связь с игроком «%1» прервалась</source>
+        <translation>Network game: the connection to %1 was lost</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: компьютер «%1» не отвечает на порту %2</source>
+        <translation>Network game: the computer &quot;%1&quot; does not answer on port %2</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: компьютер «%1» занят другой игрой</source>
+        <translation>Network game: the computer &quot;%1&quot; is busy with another game</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: компьютер «%1» не принял соединение</source>
+        <translation>Network game: the computer &quot;%1&quot; did not accept the connection</translation>
+    </message>
+    <message>
+        <source>Сетевая игра: компьютер «%1» ответил не как эта игра</source>
+        <translation>Network game: the computer &quot;%1&quot; did not answer as this game does</translation>
+    </message>
 </context>
 <context>
     <name>SdlApi</name>

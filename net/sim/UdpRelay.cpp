@@ -9,6 +9,7 @@ UdpRelay::UdpRelay(std::uint16_t targetPort, Conditions conditions, std::uint64_
     back_.bind(QHostAddress::LocalHost, 0);
     connect(&front_, &QUdpSocket::readyRead, this, [this] { pass(front_, true); });
     connect(&back_, &QUdpSocket::readyRead, this, [this] { pass(back_, false); });
+    clock_.start();
 }
 
 void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
@@ -17,6 +18,8 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
         if (towardTarget) {
             client_ = datagram.senderAddress();
             clientPort_ = static_cast<std::uint16_t>(datagram.senderPort());
+            if (captured_.size() < captureMost_)
+                captured_.push_back({clock_.elapsed(), datagram.data()});
         }
         if (silent_ || inFlight_ >= maxInFlight || draws_.next() % 10'000 < conditions_.lossPer10k)
             continue;
@@ -24,18 +27,36 @@ void UdpRelay::pass(QUdpSocket& from, bool towardTarget) {
                                ? static_cast<int>(draws_.next() % static_cast<std::uint64_t>(
                                                                       conditions_.jitterMs + 1))
                                : 0;
-        QUdpSocket& out = towardTarget ? back_ : front_;
-        const QHostAddress to = towardTarget ? QHostAddress(QHostAddress::LocalHost) : client_;
-        const std::uint16_t toPort = towardTarget ? targetPort_ : clientPort_;
         ++inFlight_;
         QTimer::singleShot(conditions_.delayMs + jitter, this,
-                           [this, &out, to, toPort, towardTarget, bytes = datagram.data()] {
-                               --inFlight_;
-                               if (silent_)
+                           [this, towardTarget, bytes = datagram.data()] {
+                               if (held_) {
+                                   heldBack_.emplace_back(bytes, towardTarget);
                                    return;
-                               out.writeDatagram(bytes, to, toPort);
-                               bytes_[towardTarget ? 0 : 1] +=
-                                   static_cast<std::uint64_t>(bytes.size());
+                               }
+                               --inFlight_;
+                               if (!silent_)
+                                   handOn(bytes, towardTarget);
                            });
     }
+}
+
+void UdpRelay::handOn(const QByteArray& bytes, bool towardTarget) {
+    if (towardTarget)
+        back_.writeDatagram(bytes, QHostAddress::LocalHost, targetPort_);
+    else
+        front_.writeDatagram(bytes, client_, clientPort_);
+    bytes_[towardTarget ? 0 : 1] += static_cast<std::uint64_t>(bytes.size());
+}
+
+void UdpRelay::setHeld(bool held) {
+    held_ = held;
+    if (held)
+        return;
+    for (const auto& [bytes, towardTarget] : heldBack_) {
+        --inFlight_;
+        if (!silent_)
+            handOn(bytes, towardTarget);
+    }
+    heldBack_.clear();
 }

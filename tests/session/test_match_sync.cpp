@@ -103,6 +103,29 @@ private slots:
         QVERIFY(hashAfter(5) != hashAfter(6));
     }
 
+    // Matches that differ only by their seeds differ in every hash, from before their first tick
+    // on: a seed the two machines disagree on is found at once, not at the game's first draw.
+    void theSeedIsInEveryHash_data() {
+        QTest::addColumn<bool>("startsAGame");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("a game from the first tick") << true;
+    }
+    void theSeedIsInEveryHash() {
+        QFETCH(bool, startsAGame);
+        Match five(MatchConfig{.seed = 5});
+        Match six(MatchConfig{.seed = 6});
+        QVERIFY(snapshotHash(five.snapshot()) != snapshotHash(six.snapshot()));
+        for (int t = 0; t < 50; ++t) {
+            TickInputs inputs;
+            if (startsAGame && t == 0)
+                inputs.left.command = MatchCommand::New;
+            five.runTick(inputs);
+            six.runTick(inputs);
+            QVERIFY2(snapshotHash(five.snapshot()) != snapshotHash(six.snapshot()),
+                     qPrintable(QStringLiteral("the same hash after tick %1").arg(t)));
+        }
+    }
+
     // The draws a return makes, one per horizontal tick: uniform, and each unrelated to the one
     // before, as with the real game's nanosecond readings.
     void drawsAreUniformAndUnrelated() {

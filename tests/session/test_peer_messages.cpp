@@ -1,5 +1,5 @@
-// The greeting, refusal, goodbye and the local network's question and answer: each survives the
-// trip, and the decoders refuse what is out of range; names are plain text.
+// The greeting, refusal, rejection, goodbye and the local network's question and answer: each
+// survives the trip, and the decoders refuse what is out of range; names are plain text.
 #include "PeerMessages.h"
 
 #include <QTest>
@@ -9,6 +9,7 @@ namespace {
 Hello hostHello() {
     Hello hello;
     hello.role = PeerRole::Host;
+    hello.nonce = 0x1112131415161718ULL;
     hello.name = "Аня";
     hello.match = {.seed = 0x0102030405060708ULL,
                    .width = 742,
@@ -35,8 +36,11 @@ private slots:
     void messagesSurviveTheTrip() {
         QVERIFY(decodeHello(encodeHello(hostHello())) == hostHello());
         Hello guest;
+        guest.nonce = hostHello().nonce;
         QVERIFY(decodeHello(encodeHello(guest)) == guest);
         QCOMPARE(decodeRefusal(encodeRefusal()), std::optional<std::uint16_t>(protocolVersion));
+        for (const Rejection why : {Rejection::Busy, Rejection::Greeting})
+            QCOMPARE(decodeRejection(encodeRejection(why)), std::optional<Rejection>(why));
         QVERIFY(isGoodbye(encodeGoodbye()));
         QVERIFY(isGameQuestion(encodeGameQuestion()));
         QVERIFY(!isGoodbye(encodeGameQuestion()));
@@ -48,20 +52,22 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("accepted");
-        // Kind at 0, "MYCB" at 1–4, protocol at 5–6, role at 7, name length at 8 and six bytes of
-        // name, then the seed at 15, width at 23, height at 27, paddle speed at 31, mode at 32.
+        // Kind at 0, "MYCB" at 1–4, protocol at 5–6, role at 7, nonce at 8–15, name length at 16
+        // and six bytes of name, then the seed at 23, width at 31, height at 35, paddle speed at
+        // 39, mode at 40.
         QTest::newRow("as sent") << -1 << 0 << true;
         QTest::newRow("another kind") << 0 << 0x12 << false;
         QTest::newRow("another magic") << 1 << int('X') << false;
         QTest::newRow("another protocol") << 5 << protocolVersion + 1 << false;
+        QTest::newRow("an older protocol") << 5 << protocolVersion - 1 << false;
         QTest::newRow("a third role") << 7 << 2 << false;
-        QTest::newRow("a name longer than its bytes") << 8 << 60 << false;
-        QTest::newRow("a name cut inside a character") << 8 << 5 << false;
-        QTest::newRow("a negative width") << 26 << 0x80 << false;
-        QTest::newRow("height past the bound") << 29 << 1 << false;
-        QTest::newRow("width past the bound") << 26 << 0x40 << false;
-        QTest::newRow("paddle speed 0") << 31 << 0 << false;
-        QTest::newRow("speed mode 4") << 32 << 4 << false;
+        QTest::newRow("a name longer than its bytes") << 16 << 60 << false;
+        QTest::newRow("a name cut inside a character") << 16 << 5 << false;
+        QTest::newRow("a negative width") << 34 << 0x80 << false;
+        QTest::newRow("height past the bound") << 37 << 1 << false;
+        QTest::newRow("width past the bound") << 34 << 0x40 << false;
+        QTest::newRow("paddle speed 0") << 39 << 0 << false;
+        QTest::newRow("speed mode 4") << 40 << 4 << false;
     }
     void greetingsOutOfRangeAreRefused() {
         QFETCH(int, offset);
@@ -97,7 +103,32 @@ private slots:
         QTest::newRow("a newline") << QByteArray("a\nb") << false;
         QTest::newRow("DEL") << QByteArray("a\x7F") << false;
         QTest::newRow("a C1 control") << QByteArray("a\xC2\x85") << false;
-        QTest::newRow("a right-to-left override") << QByteArray("a\xE2\x80\xAE") << false;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("U+001F") << QByteArray("a\x1F") << false;
+        QTest::newRow("a space") << QByteArray("a b") << true;
+        QTest::newRow("U+0080") << QByteArray("a\xC2\x80") << false;
+        QTest::newRow("U+009F") << QByteArray("a\xC2\x9F") << false;
+        QTest::newRow("a no-break space") << QByteArray("a\xC2\xA0") << true;
+        QTest::newRow("U+2028 line separator") << QByteArray("a\xE2\x80\xA8") << false;
+        QTest::newRow("U+2029 paragraph separator") << QByteArray("a\xE2\x80\xA9") << false;
+        QTest::newRow("U+2027 hyphenation point") << QByteArray("a\xE2\x80\xA7") << true;
+        // Every character that changes the direction of the text around it: marks, embeddings,
+        // overrides and isolates, with the characters beside them, which stay.
+        QTest::newRow("U+061B Arabic semicolon") << QByteArray("a\xD8\x9B") << true;
+        QTest::newRow("U+061C Arabic letter mark") << QByteArray("a\xD8\x9C") << false;
+        QTest::newRow("U+200D zero-width joiner") << QByteArray("a\xE2\x80\x8D") << true;
+        QTest::newRow("U+200E left-to-right mark") << QByteArray("a\xE2\x80\x8E") << false;
+        QTest::newRow("U+200F right-to-left mark") << QByteArray("a\xE2\x80\x8F") << false;
+        QTest::newRow("U+202A left-to-right embedding") << QByteArray("a\xE2\x80\xAA") << false;
+        QTest::newRow("U+202B right-to-left embedding") << QByteArray("a\xE2\x80\xAB") << false;
+        QTest::newRow("U+202C pop directional formatting") << QByteArray("a\xE2\x80\xAC") << false;
+        QTest::newRow("U+202D left-to-right override") << QByteArray("a\xE2\x80\xAD") << false;
+        QTest::newRow("U+202E right-to-left override") << QByteArray("a\xE2\x80\xAE") << false;
+        QTest::newRow("U+202F narrow no-break space") << QByteArray("a\xE2\x80\xAF") << true;
+        QTest::newRow("U+2066 left-to-right isolate") << QByteArray("a\xE2\x81\xA6") << false;
+        QTest::newRow("U+2067 right-to-left isolate") << QByteArray("a\xE2\x81\xA7") << false;
+        QTest::newRow("U+2068 first strong isolate") << QByteArray("a\xE2\x81\xA8") << false;
+        QTest::newRow("U+2069 pop directional isolate") << QByteArray("a\xE2\x81\xA9") << false;
         QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF") << false;
         QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << false;
         QTest::newRow("a cut character") << QByteArray("\xD1") << false;
@@ -117,6 +148,19 @@ private slots:
         bytes[7] = 0; // port 0
         QVERIFY(!decodeGameOnOffer(bytes));
         QVERIFY(!decodeGameOnOffer(encodeGameOnOffer({.port = 5, .name = "a\nb"})));
+    }
+
+    // A rejection names one of its two reasons, in exactly its bytes.
+    void rejectionsOutOfRangeAreRefused() {
+        std::vector<std::uint8_t> bytes = encodeRejection(Rejection::Busy);
+        for (const std::uint8_t why : {0, 3, 0xFF}) {
+            bytes.back() = why;
+            QVERIFY(!decodeRejection(bytes));
+        }
+        bytes = encodeRejection(Rejection::Greeting);
+        bytes.push_back(0);
+        QVERIFY(!decodeRejection(bytes));
+        QVERIFY(!decodeRejection(encodeGoodbye()));
     }
 };
 

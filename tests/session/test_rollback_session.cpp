@@ -1,8 +1,13 @@
-// The rollback session's edges: waiting past the prediction window, a desync found and told, a
-// point that shows only once confirmed, and datagrams that are not what they claim.
+// The rollback session's edges: waiting past the prediction window, a desync found and told and
+// one found through the chain of hashes, predictions, inputs past a gap, Settings in play, a point
+// that shows only once confirmed, and datagrams that are not what they claim.
 #include "HeldLink.h"
 
 #include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(SideInput)
 
 namespace {
 
@@ -13,12 +18,16 @@ struct Pair {
 
     // Both run a tick and send; each hears the other at once.
     void tick(const SideInput& leftInput = {}, const SideInput& rightInput = {}) {
+        advance(leftInput, rightInput);
+        leftLink.deliverAll(right);
+        rightLink.deliverAll(left);
+    }
+    // Both run a tick and send; the datagrams wait on the links.
+    void advance(const SideInput& leftInput, const SideInput& rightInput) {
         left.advance(leftInput);
         right.advance(rightInput);
         left.sendUpdate();
         right.sendUpdate();
-        leftLink.deliverAll(right);
-        rightLink.deliverAll(left);
     }
 
     HeldLink leftLink;
@@ -31,6 +40,25 @@ SideInput command(MatchCommand command) {
     SideInput input;
     input.command = command;
     return input;
+}
+
+using Change = std::function<void(SessionMessage&)>;
+
+// Hands every datagram kept on `link` to `to`, each changed by `change` on the way.
+void deliverChanged(HeldLink& link, RollbackSession& to, const Change& change) {
+    for (const auto& bytes : link.sent) {
+        SessionMessage message = *decodeMessage(bytes);
+        change(message);
+        to.receive(encodeMessage(message));
+    }
+    link.sent.clear();
+}
+
+void unchanged(SessionMessage&) {}
+
+void withoutHash(SessionMessage& message) {
+    message.hashMark = 0;
+    message.hash = 0;
 }
 
 } // namespace
@@ -100,21 +128,183 @@ private slots:
     }
 
     // Two machines that simulate different fields come apart at once: both stop at the first tick
-    // whose hashes they compared, and both name it.
+    // whose hashes were compared, and both name it, also the one that never saw a hash and was
+    // told.
+    void aDesyncStopsBothAtOneTick_data() {
+        QTest::addColumn<bool>("rightSeesHashes");
+        QTest::newRow("both compare") << true;
+        QTest::newRow("the left tells the right") << false;
+    }
     void aDesyncStopsBothAtOneTick() {
+        QFETCH(bool, rightSeesHashes);
         Pair pair(MatchConfig{}, MatchConfig{.width = designOuterWidth + 1});
-        for (int t = 0; t < 5; ++t)
-            pair.tick();
+        for (int t = 0; t < 5; ++t) {
+            pair.advance({}, {});
+            deliverChanged(pair.leftLink, pair.right, rightSeesHashes ? unchanged : withoutHash);
+            pair.rightLink.deliverAll(pair.left);
+        }
         QVERIFY(pair.left.desync() && pair.right.desync());
         const Desync& found = *pair.left.desync();
         QCOMPARE(pair.right.desync()->tick, found.tick);
+        QCOMPARE(pair.right.desync()->foundHere, rightSeesHashes);
         // The first datagrams carry the hash of tick 1, which stands for ticks 0 and 1.
         QCOMPARE(found.tick, 1u);
         QCOMPARE(found.agreedTicks, 0u);
         QVERIFY(found.foundHere && found.localHash != found.remoteHash);
-        const std::uint64_t stoppedAt = pair.left.tick();
-        QVERIFY(!pair.left.advance({}));
-        QCOMPARE(pair.left.tick(), stoppedAt);
+        for (RollbackSession* side : {&pair.left, &pair.right}) {
+            const std::uint64_t stoppedAt = side->tick();
+            QVERIFY(!side->advance({}));
+            QCOMPARE(side->tick(), stoppedAt);
+        }
+    }
+
+    // The right side takes the left's input of one tick without its down key, so the two machines'
+    // left paddles stand 3 pixels apart; both then hold up until the paddle is at the top on both,
+    // and the states are equal again. No hash travels meanwhile, yet the first hash
+    // after it, of a state both hold, tells them apart: it stands for every tick before it.
+    void aDesyncInThePastIsFoundInTheChain() {
+        constexpr std::uint64_t parted = 21;
+        constexpr std::uint64_t hashesFrom = 15;
+        constexpr std::uint64_t hashesAgain = 150;
+        Pair pair;
+        std::vector<std::uint64_t> leftStates, rightStates;
+        pair.left.setConfirmedObserver([&](std::uint64_t, const TickInputs&, std::uint64_t hash) {
+            leftStates.push_back(hash);
+        });
+        pair.right.setConfirmedObserver([&](std::uint64_t, const TickInputs&, std::uint64_t hash) {
+            rightStates.push_back(hash);
+        });
+        for (std::uint64_t t = 0; t < 200 && !pair.left.desync(); ++t) {
+            SideInput left = command(t == 0 ? MatchCommand::New : MatchCommand::None);
+            // Sampled at one tick, applied at the next.
+            left.downHeld = t + 1 == parted;
+            left.upHeld = t + 1 > parted;
+            pair.advance(left, {});
+            const bool quiet = t >= hashesFrom && t < hashesAgain;
+            deliverChanged(pair.leftLink, pair.right, [&](SessionMessage& message) {
+                for (std::size_t i = 0; i < message.inputs.size(); ++i)
+                    if (message.firstInputTick + i == parted)
+                        message.inputs[i].downHeld = false;
+                if (quiet)
+                    withoutHash(message);
+            });
+            deliverChanged(pair.rightLink, pair.left, quiet ? withoutHash : unchanged);
+        }
+        QVERIFY(leftStates.size() >= hashesAgain && rightStates.size() >= hashesAgain);
+        QVERIFY(leftStates[parted - 1] == rightStates[parted - 1]);
+        QVERIFY(leftStates[parted] != rightStates[parted]);
+        QVERIFY(leftStates[hashesAgain - 10] == rightStates[hashesAgain - 10]);
+        QVERIFY(pair.left.desync() && pair.right.desync());
+        QVERIFY(pair.left.desync()->tick > parted);
+        QVERIFY(pair.left.desync()->agreedTicks <= parted);
+    }
+
+    // Inputs that start past the ones known would leave a gap: none of them is taken, and the
+    // inputs of the gap, when they come, are taken at their own ticks.
+    void inputsPastAGapAreNotTaken() {
+        Pair pair;
+        std::vector<SideInput> confirmedRight;
+        pair.left.setConfirmedObserver([&](std::uint64_t, const TickInputs& inputs, std::uint64_t) {
+            confirmedRight.push_back(inputs.right);
+        });
+        std::vector<SideInput> given{SideInput{}};
+        for (int t = 0; t < 4; ++t) {
+            SideInput right;
+            right.control = SideControl::Mouse;
+            right.pointerMoves = static_cast<std::uint8_t>(t + 1);
+            right.pointerRow = 10 * t;
+            given.push_back(right);
+            pair.advance({}, right);
+        }
+        const std::vector<std::uint8_t> sent = pair.rightLink.sent.back();
+        SessionMessage pastAGap = *decodeMessage(sent);
+        QCOMPARE(pastAGap.firstInputTick, 0u);
+        pastAGap.firstInputTick = 1;
+        pair.left.receive(encodeMessage(pastAGap));
+        QCOMPARE(pair.left.confirmed().ticks, 0u);
+        QVERIFY(confirmedRight.empty());
+
+        pair.left.receive(sent);
+        QCOMPARE(pair.left.confirmed().ticks, 4u);
+        for (std::size_t t = 0; t < confirmedRight.size(); ++t)
+            QVERIFY2(confirmedRight[t] == given[t], qPrintable(QString::number(t)));
+    }
+
+    // The other side's last input before it went quiet, then the same input without its command
+    // at every tick after: a prediction repeats the keys, the pointer and the control, never the
+    // command, so the inputs that come later confirm it and nothing is run again.
+    void predictionsRepeatTheHeldInput_data() {
+        QTest::addColumn<SideInput>("last");
+        SideInput keys;
+        keys.downHeld = true;
+        SideInput pointer;
+        pointer.control = SideControl::Mouse;
+        pointer.pointerMoves = 1;
+        pointer.pointerRow = 300;
+        SideInput computer;
+        computer.control = SideControl::Computer;
+        computer.computerLevel = HardLevel;
+        SideInput settings = command(MatchCommand::Settings);
+        settings.paddleSpeed = 9;
+        settings.ballSpeedMode = FastIncreasingSpeed;
+        SideInput pauseWithKeys = command(MatchCommand::Pause);
+        pauseWithKeys.upHeld = true;
+        QTest::newRow("keys held") << keys;
+        QTest::newRow("a pointer moved") << pointer;
+        QTest::newRow("a computer player") << computer;
+        QTest::newRow("Pause with a key held") << pauseWithKeys;
+        QTest::newRow("New") << command(MatchCommand::New);
+        QTest::newRow("End") << command(MatchCommand::End);
+        QTest::newRow("Settings") << settings;
+    }
+    void predictionsRepeatTheHeldInput() {
+        QFETCH(SideInput, last);
+        SideInput held = last;
+        held.command = MatchCommand::None;
+        held.paddleSpeed = 0;
+        held.ballSpeedMode = 0;
+        Pair pair;
+        for (int t = 0; t < 5; ++t)
+            pair.tick(command(t == 0 ? MatchCommand::New : MatchCommand::None), {});
+        pair.tick({}, last);
+        for (int t = 0; t < 8; ++t)
+            pair.advance({}, held);
+        const std::uint64_t rollbacks = pair.left.stats().rollbacks;
+        pair.rightLink.deliverAll(pair.left);
+        pair.leftLink.deliverAll(pair.right);
+        QCOMPARE(pair.left.stats().rollbacks, rollbacks);
+        QCOMPARE(pair.left.confirmed().ticks, pair.left.tick());
+        QCOMPARE(snapshotHash(pair.left.match().snapshot()),
+                 snapshotHash(pair.right.match().snapshot()));
+    }
+
+    // A Settings input in play is dropped on both machines and counted once, though each side runs
+    // its tick again: the left when the input comes, the right when the left's keys of that tick
+    // come.
+    void settingsInPlayAreDroppedAndCounted() {
+        Pair pair;
+        SideInput settings = command(MatchCommand::Settings);
+        settings.paddleSpeed = 9;
+        settings.ballSpeedMode = IncreasingSpeed;
+        for (int t = 0; t < 40; ++t) {
+            SideInput left = command(t == 0 ? MatchCommand::New : MatchCommand::None);
+            left.upHeld = t >= 20;
+            pair.advance(left, t == 20 ? settings : SideInput{});
+            if (t % 4 == 3)
+                pair.leftLink.deliverAll(pair.right);
+            if (t % 4 == 1)
+                pair.rightLink.deliverAll(pair.left);
+        }
+        pair.tick();
+        QVERIFY(!pair.left.desync() && !pair.right.desync());
+        QVERIFY(pair.left.stats().rollbacks > 0 && pair.right.stats().rollbacks > 0);
+        for (const RollbackSession* side : {&pair.left, &pair.right}) {
+            const ConfirmedView& confirmed = side->confirmed();
+            QVERIFY(confirmed.ticks > 25 && !confirmed.gameStopped);
+            QCOMPARE(confirmed.paddleSpeed, GameState{}.PaddleSpeed);
+            QCOMPARE(confirmed.ballSpeedMode, RandomSpeed);
+            QCOMPARE(side->stats().refusedSettings, 1u);
+        }
     }
 
     void datagramsOutOfRangeAreDropped_data() {

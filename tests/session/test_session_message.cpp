@@ -1,5 +1,6 @@
 // The datagram's codec: every field survives the trip in the fewest bytes, and what is out of range
 // or not in its shortest form is refused.
+#include "GameTerms.h"
 #include "SessionMessage.h"
 
 #include <QTest>
@@ -84,6 +85,40 @@ private slots:
         QVERIFY(decodeMessage(bytes).has_value());
         bytes[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
         QVERIFY(!decodeMessage(bytes).has_value());
+    }
+
+    // Settings travel with a paddle speed from 1 to 255 and a speed mode of the game's four, as a
+    // greeting's settings do; anything else is refused.
+    void settingsInRangeOnly_data() {
+        QTest::addColumn<int>("commandByte");
+        QTest::addColumn<int>("paddleSpeed");
+        QTest::addColumn<bool>("accepted");
+        constexpr int settings = static_cast<int>(MatchCommand::Settings);
+        QTest::newRow("speed 1, random") << settings << 1 << true;
+        QTest::newRow("speed 255, fast rising")
+            << (settings | FastIncreasingSpeed << 3) << 255 << true;
+        QTest::newRow("speed 3, steady") << (settings | SteadySpeed << 3) << 3 << true;
+        QTest::newRow("speed 0") << settings << 0 << false;
+        QTest::newRow("speed 0, rising") << (settings | IncreasingSpeed << 3) << 0 << false;
+        QTest::newRow("a bit past the mode") << (settings | 0x20) << 3 << false;
+    }
+    void settingsInRangeOnly() {
+        QFETCH(int, commandByte);
+        QFETCH(int, paddleSpeed);
+        SessionMessage message;
+        message.inputs = {SideInput{.command = MatchCommand::Settings, .paddleSpeed = 5}};
+        std::vector<std::uint8_t> bytes = encodeMessage(message);
+        QVERIFY(decodeMessage(bytes).has_value());
+        // The one run at 19: its count, the side byte, pointer count, row (22, 23), then the
+        // command byte and the paddle speed.
+        bytes[24] = static_cast<std::uint8_t>(commandByte);
+        bytes[25] = static_cast<std::uint8_t>(paddleSpeed);
+        const std::optional<SessionMessage> decoded = decodeMessage(bytes);
+        QTEST(decoded.has_value(), "accepted");
+        if (decoded) {
+            QCOMPARE(decoded->inputs.at(0).paddleSpeed, paddleSpeed);
+            QCOMPARE(decoded->inputs.at(0).ballSpeedMode, commandByte >> 3);
+        }
     }
 
     void lengthsAreExact() {
