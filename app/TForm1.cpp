@@ -66,13 +66,18 @@ void TForm1::centreOnDesktop() {
 }
 
 void TForm1::N2Click() {
-    field_->setNotice({});
+    // The keys' notice has been read once a game starts; a network game's notice is its own.
+    if (field_->notice() == focusOnlyKeysNotice())
+        field_->setNotice({});
     game_.New();
 }
 
+QString TForm1::focusOnlyKeysNotice() {
+    return gameText("TForm1", "Клавиши игроков действуют, только пока окно игры активно.");
+}
+
 void TForm1::showFocusOnlyKeysNotice() {
-    field_->setNotice(
-        gameText("TForm1", "Клавиши игроков действуют, только пока окно игры активно."));
+    field_->setNotice(focusOnlyKeysNotice());
 }
 
 void TForm1::N7Click() {
@@ -178,9 +183,12 @@ void TForm1::setBorderStyle(BorderStyle style) {
 // A single border fixes the window's size; a maximised window keeps its maximised size and takes
 // the fixed one back at the size it is restored to.
 void TForm1::applyBorderStyle() {
-    if (borderStyle_ == BorderStyle::Single && !maximised()) {
+    const bool single = borderStyle_ == BorderStyle::Single;
+    if (single && !maximised()) {
         setFixedSize(size());
+        maximisedSize_.reset();
     } else {
+        maximisedSize_ = single ? std::optional(size()) : std::nullopt;
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -193,8 +201,15 @@ bool TForm1::maximised() const {
     return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
+// A window manager may announce a restore before it resizes the window (openbox does). Fixed at the
+// size it still has, the maximised one, the window would stay that large: the window manager holds
+// a window to its size hints. Left free, it takes the fixed size when its restored size arrives.
+bool TForm1::restoredSizeToCome() const {
+    return borderStyle_ == BorderStyle::Single && !maximised() && maximisedSize_ == size();
+}
+
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange && !restoredSizeToCome())
         applyBorderStyle();
     QMainWindow::changeEvent(event);
 }

@@ -9,6 +9,8 @@
 #include "WindowTimer.h"
 
 #include <QMainWindow>
+#include <QSize>
+#include <optional>
 
 struct GameState;
 struct cdkeyboard;
@@ -76,8 +78,10 @@ private:
     void wakePresentation();
     void applyBorderStyle();
     bool maximised() const;
+    bool restoredSizeToCome() const;
     void centreOnDesktop();
     void connectMenu();
+    static QString focusOnlyKeysNotice();
 
     GameState& state_;
     ClockSeededRandom random_;
@@ -93,6 +97,8 @@ public:
 
 private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    // While the window is maximised under a single border: its size when that began.
+    std::optional<QSize> maximisedSize_;
     bool shownFromElsewhere_ = false;
     bool quitRequested_ = false;
     TForm3* form3_ = nullptr;

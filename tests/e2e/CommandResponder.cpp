@@ -1,6 +1,7 @@
 // Commands: "state", "timers", "key <scan code>", "settings", "captions", "menubar", "capture",
-// "waits", "notice", "maximise", "restore", "rawkeys", "pads", "network", "computer <side 1|2>
-// <level>" and the "pad" commands (see PadCommands); anything else is answered with "error".
+// "waits", "notice", "maximise [busy ms]", "restore [busy ms]", "rawkeys", "pads", "network",
+// "computer <side 1|2> <level>" and the "pad" commands (see PadCommands); anything else is answered
+// with "error".
 #include "CommandResponder.h"
 
 #include "GameState.h"
@@ -17,7 +18,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -86,8 +89,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
         return "pads" + numbers({parts_.pads.openPads()});
     if (command == "notice")
         return "notice" + numbers({!parts_.windows.Form1.field().notice().isEmpty()});
-    if (command == "maximise" || command == "restore")
-        return windowLine(command == "maximise");
+    if ((words[0] == "maximise" || words[0] == "restore") && words.size() <= 2)
+        return windowLine(words[0] == "maximise", words.value(1, "0").toInt());
     if (words[0] == "pad")
         return pad_.answer(words);
     if (command == "network")
@@ -182,10 +185,12 @@ QByteArray CommandResponder::captureLine() {
 }
 
 // window maximised, 0 or 1: the main window's state after it is set. A window manager announces
-// the state and sizes the window itself; here the test sizes it.
-QByteArray CommandResponder::windowLine(bool maximised) {
+// the state and sizes the window itself; here the test sizes it. The game then stays busy for
+// `busyMs`, as on a loaded machine, while the window manager answers.
+QByteArray CommandResponder::windowLine(bool maximised, int busyMs) {
     TForm1& form1 = parts_.windows.Form1;
     form1.setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
     return "window" + numbers({form1.isMaximized()});
 }
 

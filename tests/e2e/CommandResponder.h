@@ -25,7 +25,7 @@ private:
     QByteArray captionsLine();
     QByteArray menuBarLine();
     QByteArray captureLine();
-    QByteArray windowLine(bool maximised);
+    QByteArray windowLine(bool maximised, int busyMs);
     QByteArray networkLine();
     QByteArray computerLine(const QList<QByteArray>& words);
 

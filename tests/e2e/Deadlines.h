@@ -9,6 +9,8 @@ struct Deadlines {
     static constexpr int paintTimeoutMs = 3000;
     // The game to react to a key, a click or a command.
     static constexpr int reactionTimeoutMs = 3000;
+    // The window manager to carry out a request it is expected to refuse.
+    static constexpr int refusalSettleMs = 500;
     // Long enough for a key pressed or released to reach a game that reads it.
     static constexpr int keySettleMs = 200;
     // A held key to carry a paddle across the field: half of it takes under a second.

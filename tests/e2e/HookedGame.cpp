@@ -179,8 +179,9 @@ bool HookedGame::releasePad(const QByteArray& input) {
     return ask("pad release " + input, "pad released", 0).has_value();
 }
 
-std::optional<bool> HookedGame::setMaximised(bool maximised) {
-    const auto v = ask(maximised ? "maximise" : "restore", "window", 1);
+std::optional<bool> HookedGame::setMaximised(bool maximised, int busyMs) {
+    const QByteArray command = maximised ? "maximise" : "restore";
+    const auto v = ask(command + ' ' + QByteArray::number(busyMs), "window", 1);
     if (!v)
         return std::nullopt;
     return (*v)[0] != 0;

@@ -51,8 +51,9 @@ public:
     // Whether the field shows a notice (that the paddle keys work only while the game is in front).
     std::optional<bool> noticeShown();
     // Sets or clears the main window's maximised state as a window manager would announce it,
-    // without moving the window; returns the state the window then reports.
-    std::optional<bool> setMaximised(bool maximised);
+    // without moving the window, then keeps the game busy for `busyMs`; returns the state the
+    // window then reports.
+    std::optional<bool> setMaximised(bool maximised, int busyMs = 0);
     // Plugs in the game's virtual gamepad, again after `unplugPad`; whether it could be made.
     std::optional<bool> plugPad();
     // Unplugs it; false without an answer.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// How long the window manager is given to carry out a request it is expected to refuse.
-constexpr int refusalSettleMs = 500;
-
 // A window of the game and where its design puts its frame and client area.
 struct SecondaryWindowCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "RawEnetClient.h"
 
+#include <QTest>
 #include <QtEndian>
 
 #include <enet/enet.h>
@@ -57,6 +58,15 @@ void RawEnetClient::service() {
             break;
         }
     }
+}
+
+bool RawEnetClient::serviceUntil(const std::function<bool()>& done, int ms) {
+    return QTest::qWaitFor(
+        [&] {
+            service();
+            return done();
+        },
+        ms);
 }
 
 void RawEnetClient::send(std::uint8_t channel, std::span<const std::uint8_t> bytes, bool reliable) {

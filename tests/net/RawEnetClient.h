@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void connect(std::uint16_t port);
     // Runs ENet once, gathering what arrived.
     void service();
+    // Runs the event loop, servicing this client, until `done` or `ms` have passed.
+    bool serviceUntil(const std::function<bool()>& done, int ms);
     // The first connection's state.
     bool connected() const { return connected_; }
     bool disconnected() const { return disconnected_; }

@@ -3,6 +3,7 @@
 // this game cannot play), never in one that says somebody left, and a greeting that does not
 // check out is answered and closed. The guest returns the host's number, says goodbye when it
 // leaves, and a goodbye ends the match even when the side that leaves closes at once.
+#include "BareHost.h"
 #include "NetworkMachine.h"
 
 #include <QTest>
@@ -17,111 +18,7 @@ using Link = EnetConnection::Link;
 const QString loopback = QStringLiteral("127.0.0.1");
 constexpr int deadline = static_cast<int>(EnetConnection::greetingDeadlineMs);
 
-std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-Hello hostHello() {
-    Hello hello;
-    hello.role = PeerRole::Host;
-    hello.nonce = 0x5EED;
-    hello.match = {.seed = 5, .width = 360, .height = 260};
-    return hello;
-}
-
-// What the host played here does once a guest connects.
-enum class Host {
-    Silent,
-    ClosesAtOnce,
-    SaysGoodbye,
-    Busy,
-    RejectsTheGreeting,
-    Older,
-    Later,
-    GreetsAsGuest,
-    NoPaddleSpeed,
-    NoWidth,
-};
-
-std::vector<std::uint8_t> greetingOf(Host host) {
-    Hello hello = hostHello();
-    switch (host) {
-    case Host::Older:
-        hello.protocol = protocolVersion - 1;
-        break;
-    case Host::Later:
-        hello.protocol = protocolVersion + 1;
-        break;
-    case Host::GreetsAsGuest:
-        // A guest's greeting carries no match.
-        hello.role = PeerRole::Guest;
-        break;
-    case Host::NoPaddleSpeed:
-        hello.match.paddleSpeed = 0;
-        break;
-    case Host::NoWidth:
-        hello.match.width = 0;
-        break;
-    default:
-        break;
-    }
-    return encodeHello(hello);
-}
-
-// A host of ENet alone, doing what the test says and keeping what it hears.
-struct BareHost {
-    explicit BareHost(Host does) {
-        QString error;
-        if (!connection.host(0, error))
-            qFatal("%s", qPrintable(error));
-        QObject::connect(&connection, &EnetConnection::opened, [this, does](Link opened) {
-            link = opened;
-            switch (does) {
-            case Host::Silent:
-                break;
-            case Host::ClosesAtOnce:
-                connection.close(link);
-                break;
-            case Host::SaysGoodbye:
-                connection.send(link, EnetChannel::Reliable, encodeGoodbye());
-                break;
-            case Host::Busy:
-                connection.send(link, EnetChannel::Reliable, encodeRejection(Rejection::Busy));
-                break;
-            default:
-                connection.send(link, EnetChannel::Reliable, greetingOf(does));
-                break;
-            }
-        });
-        QObject::connect(&connection, &EnetConnection::received,
-                         [this, does](Link, EnetChannel channel, const QByteArray& bytes) {
-                             if (channel != EnetChannel::Reliable)
-                                 return;
-                             heard.push_back(bytes);
-                             if (does == Host::RejectsTheGreeting)
-                                 connection.send(link, EnetChannel::Reliable,
-                                                 encodeRejection(Rejection::Greeting));
-                         });
-        QObject::connect(&connection, &EnetConnection::closed,
-                         [this](Link, bool) { closed = true; });
-        // ENet's resends and time-outs run as in the game.
-        QObject::connect(&ticks, &QTimer::timeout, &connection, &EnetConnection::service);
-        ticks.start(static_cast<int>(controlTickMs));
-    }
-    template <typename Decode> auto firstHeard(Decode decode) const {
-        for (const QByteArray& bytes : heard)
-            if (auto decoded = decode(bytesOf(bytes)))
-                return decoded;
-        return decltype(decode(std::span<const std::uint8_t>{})){};
-    }
-
-    EnetConnection connection;
-    QTimer ticks;
-    Link link = 0;
-    std::vector<QByteArray> heard;
-    bool closed = false;
-};
+using Does = BareHost::Does;
 
 // A UDP port of 127.0.0.1 with nobody behind it a moment ago.
 std::uint16_t unusedPort() {
@@ -132,7 +29,7 @@ std::uint16_t unusedPort() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Host)
+Q_DECLARE_METATYPE(BareHost::Does)
 Q_DECLARE_METATYPE(State)
 
 class JoiningTest : public QObject {
@@ -140,25 +37,29 @@ class JoiningTest : public QObject {
 
 private slots:
     void aJoinThatFailsSaysWhy_data() {
-        QTest::addColumn<Host>("host");
+        QTest::addColumn<Does>("host");
         QTest::addColumn<State>("told");
         // What the guest answers: nothing, a refusal naming its protocol, or a rejection.
         QTest::addColumn<QString>("answer");
-        QTest::newRow("a host that never greets") << Host::Silent << State::NoAnswer << "";
-        QTest::newRow("a host that closes at once") << Host::ClosesAtOnce << State::NoAnswer << "";
-        QTest::newRow("a goodbye for a greeting") << Host::SaysGoodbye << State::NoAnswer << "";
-        QTest::newRow("a host with its other player") << Host::Busy << State::Busy << "";
+        QTest::newRow("a host that never greets") << Does::Nothing << State::NoAnswer << "";
+        QTest::newRow("a host that closes at once") << Does::CloseAtOnce << State::NoAnswer << "";
+        QTest::newRow("a goodbye for a greeting") << Does::SayGoodbye << State::NoAnswer << "";
+        QTest::newRow("a host with its other player") << Does::SayBusy << State::Busy << "";
         QTest::newRow("a host that rejects the greeting")
-            << Host::RejectsTheGreeting << State::Rejected << "";
-        QTest::newRow("an older protocol") << Host::Older << State::Refused << "refusal";
-        QTest::newRow("a later protocol") << Host::Later << State::Refused << "refusal";
+            << Does::RejectTheGreeting << State::Rejected << "";
+        QTest::newRow("an older protocol")
+            << Does::GreetInAnOlderProtocol << State::Refused << "refusal";
+        QTest::newRow("a later protocol")
+            << Does::GreetInALaterProtocol << State::Refused << "refusal";
         QTest::newRow("a guest's greeting")
-            << Host::GreetsAsGuest << State::Unplayable << "rejection";
-        QTest::newRow("paddle speed 0") << Host::NoPaddleSpeed << State::Unplayable << "rejection";
-        QTest::newRow("a field 0 wide") << Host::NoWidth << State::Unplayable << "rejection";
+            << Does::GreetAsAGuest << State::Unplayable << "rejection";
+        QTest::newRow("paddle speed 0")
+            << Does::OfferPaddleSpeed0 << State::Unplayable << "rejection";
+        QTest::newRow("a field 0 wide")
+            << Does::OfferAField0Wide << State::Unplayable << "rejection";
     }
     void aJoinThatFailsSaysWhy() {
-        QFETCH(Host, host);
+        QFETCH(Does, host);
         QFETCH(State, told);
         QFETCH(QString, answer);
         BareHost bare(host);
@@ -166,7 +67,7 @@ private slots:
         std::vector<State> states;
         connect(&guest.match, &NetworkMatch::stateChanged, this,
                 [&] { states.push_back(guest.match.state()); });
-        guest.match.join(loopback, bare.connection.port());
+        guest.match.join(loopback, bare.port());
         QTRY_VERIFY_WITH_TIMEOUT(guest.match.state() != State::Connecting, deadline + 1000);
         QCOMPARE(states, std::vector<State>{told});
         if (answer == "refusal")
@@ -174,7 +75,7 @@ private slots:
         if (answer == "rejection")
             QCOMPARE(bare.firstHeard(decodeRejection), std::optional(Rejection::Greeting));
         if (!answer.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(bare.closed, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(bare.closed(), 2000);
     }
 
     // Nobody at the port: ENet's own time-out ends the attempt, at the first resend of its
@@ -188,22 +89,20 @@ private slots:
 
     // The guest's greeting returns the host's number; leaving, it says goodbye.
     void theGuestAnswersAndSaysGoodbye() {
-        BareHost bare(Host::Silent);
-        connect(&bare.connection, &EnetConnection::opened, this, [&](Link link) {
-            bare.connection.send(link, EnetChannel::Reliable, encodeHello(hostHello()));
-        });
+        BareHost bare(Does::GreetWell);
         Machine guest(PeerRole::Guest, "Боб");
-        guest.match.join(loopback, bare.connection.port());
+        guest.match.join(loopback, bare.port());
         QTRY_VERIFY_WITH_TIMEOUT(bare.firstHeard(decodeHello).has_value(), 2000);
         const Hello reply = *bare.firstHeard(decodeHello);
         QCOMPARE(reply.role, PeerRole::Guest);
-        QCOMPARE(reply.nonce, hostHello().nonce);
+        QCOMPARE(reply.nonce, BareHost::greeting().nonce);
         QCOMPARE(reply.name, std::string("Боб"));
         guest.match.leave();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::any_of(bare.heard.begin(), bare.heard.end(),
-                        [](const QByteArray& bytes) { return isGoodbye(bytesOf(bytes)); }),
-            2000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(bare.heard().begin(), bare.heard().end(),
+                                             [](const QByteArray& bytes) {
+                                                 return isGoodbye(BareHost::bytesOf(bytes));
+                                             }),
+                                 2000);
     }
 
     // A side that leaves says goodbye and the other is told so, not that the link was lost,

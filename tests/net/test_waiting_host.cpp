@@ -27,16 +27,6 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
-// Runs the event loop, servicing the client, until `done` or `ms` have passed.
-template <typename Done> bool serviceUntil(RawEnetClient& client, Done done, int ms) {
-    return QTest::qWaitFor(
-        [&] {
-            client.service();
-            return done();
-        },
-        ms);
-}
-
 // Runs the event loop for `ms`, servicing the client.
 void serviceFor(RawEnetClient& client, int ms) {
     QElapsedTimer clock;
@@ -62,8 +52,8 @@ std::optional<Hello> hostGreeting(const RawEnetClient& client) {
 // A stranger connected to the host, with the host's greeting in hand.
 bool greeted(RawEnetClient& stranger, std::uint16_t port) {
     stranger.connect(port);
-    return serviceUntil(
-        stranger, [&] { return stranger.connected() && hostGreeting(stranger).has_value(); }, 2000);
+    return stranger.serviceUntil(
+        [&] { return stranger.connected() && hostGreeting(stranger).has_value(); }, 2000);
 }
 
 // A stranger's answer to the host's greeting, of one of the kinds below.
@@ -126,8 +116,7 @@ private slots:
         Machine guest(PeerRole::Guest, "Боб");
         QVERIFY(joins(guest, host, 2000));
         QVERIFY2(held.elapsed() < deadline, qPrintable(QString::number(held.elapsed())));
-        QVERIFY(serviceUntil(
-            silent, [&] { return silent.disconnected(); }, deadline + 1000));
+        QVERIFY(silent.serviceUntil([&] { return silent.disconnected(); }, deadline + 1000));
         QVERIFY2(held.elapsed() >= deadline - 100, qPrintable(QString::number(held.elapsed())));
         QVERIFY(host.playing() && guest.playing());
         QCOMPARE(host.match.peerName(), std::string("Боб"));
@@ -251,8 +240,7 @@ private slots:
         clock.start();
         stranger.send(1, encodeMessage(SessionMessage{}), false);
         stranger.send(0, answerTo(*hostGreeting(stranger), answer), true);
-        QVERIFY(serviceUntil(
-            stranger, [&] { return stranger.disconnected(); }, deadline));
+        QVERIFY(stranger.serviceUntil([&] { return stranger.disconnected(); }, deadline));
         QVERIFY2(clock.elapsed() < deadline / 2, qPrintable(QString::number(clock.elapsed())));
         if (refused) {
             QCOMPARE(firstOf(stranger, decodeRefusal), std::optional(protocolVersion));
@@ -278,8 +266,7 @@ private slots:
         QVERIFY(greeted(stranger, host.match.port()));
         stranger.send(0, answerTo(*hostGreeting(stranger), Answer::Correct), true);
         stranger.send(1, encodeMessage(SessionMessage{}), false);
-        QVERIFY(serviceUntil(
-            stranger, [&] { return host.playing(); }, 2000));
+        QVERIFY(stranger.serviceUntil([&] { return host.playing(); }, 2000));
         QCOMPARE(host.match.refusedGreetings(), 0u);
     }
 
@@ -294,15 +281,14 @@ private slots:
         SessionMessage told;
         told.desyncMark = 1;
         const std::vector<std::uint8_t> desync = encodeMessage(told);
-        QVERIFY(serviceUntil(
-            stranger,
+        QVERIFY(stranger.serviceUntil(
             [&] {
                 stranger.send(1, desync, false);
                 return host.match.state() == State::Desynced;
             },
             2000));
-        QVERIFY(serviceUntil(
-            stranger, [&] { return host.match.state() == State::Waiting; }, deadline + 1000));
+        QVERIFY(stranger.serviceUntil([&] { return host.match.state() == State::Waiting; },
+                                      deadline + 1000));
         QVERIFY(stranger.disconnected());
         QCOMPARE(host.match.ended(), std::optional(State::Desynced));
         QCOMPARE(host.match.desyncTick(), 0u);

@@ -362,6 +362,27 @@ private slots:
         QTRY_COMPARE(f.form1.maximumSize(), f.form1.size());
     }
 
+    // A window manager that announces a restore before it resizes the window holds the window to
+    // whatever size hints it reads meanwhile: until the restored size arrives, none are fixed.
+    void restoredDuringAGameAwaitsItsSize() {
+        GameFixture f;
+        f.form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
+        const QSize normal = f.form1.size();
+        f.form1.showMaximized();
+        QTRY_VERIFY(f.form1.size() != normal);
+        const QSize maximised = f.form1.size();
+        f.form1.N2Click();
+        QCOMPARE(f.form1.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+        f.form1.showNormal();
+        QCOMPARE(f.form1.size(), maximised);
+        QCOMPARE(f.form1.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QTRY_COMPARE(f.form1.size(), normal);
+        QCOMPARE(f.form1.minimumSize(), normal);
+        QCOMPARE(f.form1.maximumSize(), normal);
+    }
+
     void exitEndsTheLoopWithoutClosingOtherWindows() {
         GameFixture f;
         f.form1.show();
