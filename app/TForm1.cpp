@@ -66,13 +66,18 @@ void TForm1::centreOnDesktop() {
 }
 
 void TForm1::N2Click() {
-    field_->setNotice({});
+    // The keys' notice has been read once a game starts; a network game's notice is its own.
+    if (field_->notice() == focusOnlyKeysNotice())
+        field_->setNotice({});
     game_.New();
 }
 
+QString TForm1::focusOnlyKeysNotice() {
+    return gameText("TForm1", "Клавиши игроков действуют, только пока окно игры активно.");
+}
+
 void TForm1::showFocusOnlyKeysNotice() {
-    field_->setNotice(
-        gameText("TForm1", "Клавиши игроков действуют, только пока окно игры активно."));
+    field_->setNotice(focusOnlyKeysNotice());
 }
 
 void TForm1::N7Click() {

@@ -81,6 +81,7 @@ private:
     bool restoredSizeToCome() const;
     void centreOnDesktop();
     void connectMenu();
+    static QString focusOnlyKeysNotice();
 
     GameState& state_;
     ClockSeededRandom random_;

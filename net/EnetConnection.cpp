@@ -46,11 +46,11 @@ int ENET_CALLBACK interceptQuestions(ENetHost* host, ENetEvent*) {
     return 1;
 }
 
-// ENet's own time-out on a connected peer, set beyond anything it can reach (its clock wraps at a
-// day): whether the peer is gone is the silence clock's to say. ENet's would drop a peer whose one
-// reliable packet in flight (its ping, mostly) went unacknowledged through five resends, each lost
-// on the way or on the way back, while the session's datagrams kept arriving: at 10 % loss each
-// way that came every few thousand pings, a match in two of ten minutes.
+// ENet's own time-out on a connected peer, set beyond anything it can reach (a day, the longest
+// span its clock tells): whether the peer is gone is the silence clock's to say. ENet's dropped a
+// peer whose one reliable packet in flight (its ping, mostly) was sent five times, each lost on the
+// way or its acknowledgement on the way back, while the session's datagrams kept arriving: at 10 %
+// loss each way that came every few thousand pings, a match in two of ten minutes.
 constexpr enet_uint32 enetNeverTimesOut = 86'400'000;
 
 // The peer's settings for this game: ENet never drops it on its own, and ENet's throttle never

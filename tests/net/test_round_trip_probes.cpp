@@ -78,8 +78,9 @@ private slots:
         QTest::addColumn<std::vector<std::uint8_t>>("bytes");
         QTest::newRow("empty") << std::vector<std::uint8_t>{};
         QTest::newRow("short") << std::vector<std::uint8_t>{'E', 0, 0, 0};
-        QTest::newRow("long") << std::vector<std::uint8_t>{'E', 0, 0, 0, 0, 0};
-        QTest::newRow("unknown kind") << std::vector<std::uint8_t>{'X', 0x10, 0x27, 0, 0};
+        // Each of these but for its fault an echo of 9 990 ms, taken at 10 000.
+        QTest::newRow("long") << std::vector<std::uint8_t>{'E', 0x06, 0x27, 0, 0, 0};
+        QTest::newRow("unknown kind") << std::vector<std::uint8_t>{'X', 0x06, 0x27, 0, 0};
         // 20 000 ms, while this side's clock reads 10 000.
         QTest::newRow("from the future") << std::vector<std::uint8_t>{'E', 0x20, 0x4e, 0, 0};
     }

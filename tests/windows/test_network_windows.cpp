@@ -253,6 +253,11 @@ private slots:
         play(stranger, port);
         QTRY_COMPARE_WITH_TIMEOUT(notice(host), told.arg(port), crossMs);
         QCOMPARE(host.play.match()->state(), NetworkMatch::State::Waiting);
+        // A local game meanwhile leaves the notice standing: the host still waits.
+        host.form1.MainMenu1.N2->trigger();
+        QCOMPARE(notice(host), told.arg(port));
+        host.form1.MainMenu1.N9->trigger();
+        QCOMPARE(notice(host), told.arg(port));
     }
 
     // A guest that leaves is named on the host's notice line, which says the host waits again.
