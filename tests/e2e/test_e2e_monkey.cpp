@@ -59,9 +59,12 @@ private:
     // Closes the other windows and lets a key capture have its keys, until the game waits for
     // events with only its main window shown; empty, or what is still going on at the deadline.
     QString settle();
-    // Sizes the main window anew, presses New and Pause, and compares the ball with the serve
-    // point of that size; empty, or what differs.
+    // Ends any game, sizes the main window anew, presses New and Pause, and compares the ball with
+    // the serve point of that size; empty, or what differs.
     QString serveAtNewSize();
+    // Presses End if a game runs or stands paused, and waits until it has stopped; empty, or what
+    // went wrong.
+    QString endAnyGame();
     // `what`, with how to replay the run, its last actions, how the game ended if it did, and the
     // end of its stderr.
     QString failure(const QString& what);
@@ -233,6 +236,10 @@ QString MonkeyTest::serveAtNewSize() {
         return QStringLiteral("the game did not answer: ") + game().error();
     if (*maximised)
         return QStringLiteral("the main window stays maximised");
+    // A game's border holds the window's size, which the window manager then keeps: the game ends
+    // first, as a person ends it to size the window.
+    if (const QString wrong = endAnyGame(); !wrong.isEmpty())
+        return wrong;
     if (!x().xdotool({QStringLiteral("windowmove"), QString::number(gameWindow()),
                       QString::number(target.x()), QString::number(target.y()),
                       QStringLiteral("windowsize"), QString::number(gameWindow()),
@@ -281,6 +288,21 @@ QString MonkeyTest::serveAtNewSize() {
             .arg(serve.y());
     qInfo("New served at (%d,%d) in a %dx%d field", serve.x(), serve.y(), state->field.width(),
           state->field.height());
+    return {};
+}
+
+QString MonkeyTest::endAnyGame() {
+    const auto state = game().state();
+    if (!state)
+        return QStringLiteral("the game did not answer: ") + game().error();
+    if (state->GameStopped)
+        return {};
+    qInfo("a game still runs or stands paused: End");
+    if (!focusWindow(gameWindow()) || !desktop().pressLikeAPerson({QStringLiteral("F4")}))
+        return QStringLiteral("End could not be pressed: ") + desktop().error();
+    if (!QTest::qWaitFor([&] { return game().state().value_or(GameSnapshot{}).GameStopped; },
+                         slowReactionTimeoutMs))
+        return QStringLiteral("End did not stop the game");
     return {};
 }
 
