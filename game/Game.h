@@ -4,8 +4,8 @@
 #pragma once
 
 #include "BallMotion.h"
-#include "InputRedirect.h"
 #include "ComputerPlayers.h"
+#include "InputRedirect.h"
 #include "PaddleControl.h"
 #include "PlayReport.h"
 

@@ -13,20 +13,16 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
-// Ticks run at once at most when the program was held up; the rest are let go.
-constexpr int mostTicksAtOnce = 4;
+constexpr std::uint32_t tickMicros = controlTickMs * 1000;
 
 } // namespace
 
 NetworkMatch::NetworkMatch(Options options, InputSampler sampleLocalInput, QObject* parent)
-    : QObject(parent), options_(std::move(options)), sample_(std::move(sampleLocalInput)) {
+    : QObject(parent), options_(std::move(options)), sample_(std::move(sampleLocalInput)),
+      pacer_([this] { return runTick(); }, [this](int ran) { return afterTicks(ran); }) {
     connect(&connection_, &EnetConnection::opened, this, &NetworkMatch::onOpened);
     connect(&connection_, &EnetConnection::received, this, &NetworkMatch::take);
     connect(&connection_, &EnetConnection::closed, this, &NetworkMatch::onClosed);
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setSingleShot(true);
-    timer_.setInterval(static_cast<int>(controlTickMs));
-    connect(&timer_, &QTimer::timeout, this, &NetworkMatch::onTimer);
 }
 
 NetworkMatch::~NetworkMatch() {
@@ -42,7 +38,7 @@ bool NetworkMatch::host(std::uint16_t port) {
     connection_.answerQuestions(encodeGameOnOffer(
         {.protocol = protocolVersion, .port = connection_.port(), .name = options_.name}));
     setState(State::Waiting);
-    timer_.start();
+    pacer_.wake();
     return true;
 }
 
@@ -67,14 +63,14 @@ void NetworkMatch::joinAt(std::uint32_t ipv4, std::uint16_t port) {
         fail(reason);
         return;
     }
-    timer_.start();
+    pacer_.wake();
 }
 
 void NetworkMatch::leave() {
     if (sessionLink_ != 0)
         connection_.send(sessionLink_, EnetChannel::Reliable, encodeGoodbye());
     connection_.closeAll();
-    timer_.stop();
+    pacer_.rest();
 }
 
 void NetworkMatch::setState(State state) {
@@ -237,8 +233,7 @@ void NetworkMatch::startSession(Link link, const MatchConfig& match, std::string
             [this](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
                 desyncLog_.confirmed(tick, inputs, hash);
             });
-    clock_.invalidate();
-    timer_.start(0);
+    pacer_.wake();
 }
 
 void NetworkMatch::peerGone(State how) {
@@ -269,19 +264,19 @@ void NetworkMatch::waitAgain(std::optional<State> how) {
     if (how)
         last_ = std::move(session_);
     session_.reset();
-    clock_.invalidate();
     if (how)
         ended_ = how;
     if (state_ != State::Waiting)
         setState(State::Waiting);
     else if (how)
         emit stateChanged();
-    timer_.start(static_cast<int>(controlTickMs));
+    pacer_.wake();
 }
 
-void NetworkMatch::onTimer() {
+std::uint32_t NetworkMatch::runTick() {
     connection_.service();
-    if (session_ && !clock_.isValid() && state_ != State::Desynced) {
+    // A greeted connection whose match has not begun: a host still waiting, a guest connecting.
+    if (session_ && (state_ == State::Waiting || state_ == State::Connecting)) {
         // The first tick waits until the other side's first datagram has come: both start within
         // a trip of each other, whoever greeted first. Till then the connection is only greeting,
         // and its deadline runs.
@@ -290,42 +285,28 @@ void NetworkMatch::onTimer() {
             connection_.take(sessionLink_);
             peerName_ = sessionPeerName_;
             ended_.reset();
-            clock_.start();
-            nextTickMicros_ = 0;
             setState(State::Playing);
         }
     }
-    if (state_ == State::Playing && clock_.isValid()) {
-        runDueTicks();
-        return;
+    if (state_ == State::Playing && session_) {
+        runMatchTick();
+        return session_->tickPeriodMicros();
     }
     // After a desync the other side hears at which tick from every datagram, until the
     // connection ends.
     if (state_ == State::Desynced && session_)
         session_->sendUpdate();
-    // ENet's resends and time-outs still run, once a control tick, while a host keeps its port
-    // open, a guest connects, or a connection is closing.
-    if (options_.role == PeerRole::Host || state_ == State::Connecting || !connection_.idle())
-        timer_.start(static_cast<int>(controlTickMs));
+    return tickMicros;
 }
 
-void NetworkMatch::runDueTicks() {
-    const std::int64_t now = clock_.nsecsElapsed() / 1000;
-    int ran = 0;
-    for (; nextTickMicros_ <= now; ++ran) {
-        if (ran == mostTicksAtOnce) {
-            nextTickMicros_ = now;
-            break;
-        }
-        // The local input is sampled only for a tick that runs: a refused one is counted as a
-        // stall, and the session says it waits.
-        if (session_->canAdvance())
-            session_->advance(sample_());
-        else
-            session_->advance({});
-        session_->sendUpdate();
-        nextTickMicros_ += session_->tickPeriodMicros();
-    }
+void NetworkMatch::runMatchTick() {
+    // The local input is sampled only for a tick that runs: a refused one is counted as a stall,
+    // and the session says it waits.
+    if (session_->canAdvance())
+        session_->advance(sample_());
+    else
+        session_->advance({});
+    session_->sendUpdate();
     if (const std::optional<Desync>& desync = session_->desync()) {
         desyncTick_ = desync->tick;
         desyncLog_.desync(*desync);
@@ -333,12 +314,14 @@ void NetworkMatch::runDueTicks() {
         if (options_.role == PeerRole::Host)
             connection_.letGo(sessionLink_);
         setState(State::Desynced);
-        timer_.start(static_cast<int>(controlTickMs));
-        return;
     }
-    if (ran > 0)
+}
+
+bool NetworkMatch::afterTicks(int ran) {
+    if (state_ == State::Playing && ran > 0)
         emit ticked();
-    // Wakes when the next tick is due, rounded up to the millisecond: a timer that fired early
-    // would only be started again.
-    timer_.start(static_cast<int>((std::max<std::int64_t>(0, nextTickMicros_ - now) + 999) / 1000));
+    // ENet's resends and time-outs still run, once a control tick, while a host keeps its port
+    // open, a guest connects, or a connection is closing.
+    return state_ == State::Playing || options_.role == PeerRole::Host ||
+           state_ == State::Connecting || !connection_.idle();
 }

@@ -8,11 +8,9 @@
 
 #include "DesyncLog.h"
 #include "EnetConnection.h"
+#include "Pacer.h"
 #include "PeerMessages.h"
 #include "RollbackSession.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -128,8 +126,10 @@ private:
     // A host forgets the match or attempt and waits for its next guest; `how` it ended, if it
     // is to be told.
     void waitAgain(std::optional<State> how);
-    void onTimer();
-    void runDueTicks();
+    // One control tick: ENet's service, and the match's tick once it plays.
+    std::uint32_t runTick();
+    void runMatchTick();
+    bool afterTicks(int ran);
 
     // Sends the session's datagrams on the unsequenced channel, to the connection whose match it
     // is.
@@ -163,7 +163,5 @@ private:
     std::uint64_t dropped_ = 0;
     std::uint64_t refusedGreetings_ = 0;
     DesyncLog desyncLog_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    std::int64_t nextTickMicros_ = 0;
+    Pacer pacer_;
 };

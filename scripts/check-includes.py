@@ -17,7 +17,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAY_INCLUDE = {
     # Start-up wires the parts together: of the keyboard backends and the pads it sees only the
     # front door that makes each.
-    "app": {"i18n", "i18n/qt", "ui", "screensaver", "game", "input", "session", "net",
+    "app": {"i18n", "i18n/qt", "ui", "screensaver", "game", "input", "session", "session/qt", "net",
             "input/qt/KeyboardBackend.h", "input/sdl/SdlPads.h"},
     "ui": {"i18n", "i18n/qt", "game", "input"},
     "screensaver": {"game"},
@@ -26,8 +26,10 @@ MAY_INCLUDE = {
     "game": {"i18n", "input"},
     # The session runs the game for a match between two machines; it knows no transport.
     "session": {"i18n", "game", "input"},
+    # The pacer of every match on the real clock.
+    "session/qt": {"session", "game", "input", "i18n"},
     # The transport under the session, and the network match over it.
-    "net": {"session", "game", "input", "i18n"},
+    "net": {"session", "session/qt", "game", "input", "i18n"},
     "input": {"i18n"},
     "input/x11": {"input"},
     "input/qt": {"input", "input/x11"},

@@ -17,9 +17,16 @@ Match::Match(const MatchConfig& config)
     sim_.state.BallSpeedMode = config.ballSpeedMode;
 }
 
-void Match::runTick(const TickInputs& inputs) {
-    for (const SideInput* input : {&inputs.left, &inputs.right})
+void Match::beginTick(const TickRecord& tick) {
+    if (tick.field)
+        sim_.window.resize(tick.field->width, tick.field->height);
+    if (tick.seed)
+        random_.setMatchSeed(*tick.seed);
+    for (const SideInput* input : {&tick.inputs.left, &tick.inputs.right})
         applyCommand(*input);
+}
+
+void Match::finishTick(const TickInputs& inputs) {
     applyControlAndPointer(Side::Left, inputs.left);
     applyControlAndPointer(Side::Right, inputs.right);
     sim_.window.advance(controlTickMs);

@@ -10,6 +10,7 @@
 #include "SideInput.h"
 #include "SimulatedGame.h"
 #include "SnapshotInput.h"
+#include "TickRecord.h"
 
 #include <functional>
 
@@ -37,7 +38,17 @@ public:
     // Applies the tick's inputs (commands, left side's first; controls; pointers; keys), then runs
     // the 10 ms of the tick. A Settings command applies only while the game is stopped, as after
     // the End that closing the settings dialog gives first; any other is dropped and counted.
-    void runTick(const TickInputs& inputs);
+    void runTick(const TickInputs& inputs) { runRecordedTick(TickRecord{inputs, {}, {}}); }
+    // The same, after the field's new size and the new seed the tick may bring.
+    void runRecordedTick(const TickRecord& tick) {
+        beginTick(tick);
+        finishTick(tick.inputs);
+    }
+    // The two halves of a tick, for a match on one machine, whose keys are read once the tick's
+    // commands have said whether a game runs: the field, the seed and the commands; then the
+    // controls, pointers and keys, and the 10 ms.
+    void beginTick(const TickRecord& tick);
+    void finishTick(const TickInputs& inputs);
     // Control ticks run so far.
     std::uint64_t tick() const { return sim_.window.now() / controlTickMs; }
 

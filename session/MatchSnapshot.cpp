@@ -8,8 +8,8 @@ std::uint64_t snapshotHash(const MatchSnapshot& snapshot) {
     addGameState(bytes, snapshot.game);
     const VirtualClockWindow::Clock& clock = snapshot.clock;
     for (const auto& timer : clock.timers) {
-        bytes.add(timer.interval);
-        bytes.add(timer.enabled);
+        bytes.add(timer.setting.interval());
+        bytes.add(timer.setting.enabled());
         bytes.add(timer.due);
     }
     bytes.add(clock.now);

@@ -153,13 +153,7 @@ void RollbackSession::confirmTicks() {
             t + 1 < next ? frames_[(t + 1) % frameRing].start : match_.snapshot();
         const std::uint64_t hash = snapshotHash(after);
         ownHashes_[t % hashRing] = chainedHash(t == 0 ? 0 : ownHashes_[(t - 1) % hashRing], hash);
-        confirmed_ = {.ticks = t + 1,
-                      .score1 = after.game.Score1,
-                      .score2 = after.game.Score2,
-                      .pauseChecked = after.clock.pauseChecked,
-                      .gameStopped = after.game.GameStopped,
-                      .paddleSpeed = after.game.PaddleSpeed,
-                      .ballSpeedMode = after.game.BallSpeedMode};
+        confirmed_ = confirmedViewOf(t + 1, after.game, after.clock);
         stats_.refusedSettings = after.refusedSettings;
         if (observer_)
             observer_(t, inputsOf(t, frames_[t % frameRing].remoteUsed), hash);

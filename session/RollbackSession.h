@@ -6,6 +6,7 @@
 // at the first tick whose hashes differ.
 #pragma once
 
+#include "ConfirmedView.h"
 #include "Match.h"
 #include "SessionLink.h"
 #include "SessionMessage.h"
@@ -32,20 +33,6 @@ struct Desync {
     bool foundHere = false;
     std::uint64_t localHash = 0;
     std::uint64_t remoteHash = 0;
-};
-
-// What a player reads (scores, the Pause mark, whether a game runs), taken from the newest
-// confirmed tick only: it never shows what a rollback could take back.
-struct ConfirmedView {
-    // Ticks confirmed: both inputs known and run.
-    std::uint64_t ticks = 0;
-    std::int64_t score1 = 0;
-    std::int64_t score2 = 0;
-    bool pauseChecked = false;
-    bool gameStopped = true;
-    // The rules' settings in force.
-    std::uint8_t paddleSpeed = 0;
-    std::uint8_t ballSpeedMode = 0;
 };
 
 struct SessionStats {

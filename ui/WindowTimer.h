@@ -1,7 +1,8 @@
-// A periodic timer of a window that behaves like the window system's timers the game was made for:
-// intervals below 10 ms run at 10 ms; setting the same interval again, or enabling an enabled
-// timer, leaves the pending tick alone; a new interval restarts the period.
+// A periodic timer of a window on the real clock, with the timer service's rules (TimerRules.h):
+// the key binding window's capture timer and the main window's presentation tick.
 #pragma once
+
+#include "TimerRules.h"
 
 #include <QObject>
 #include <QTimer>
@@ -13,10 +14,10 @@ public:
     WindowTimer(std::uint32_t intervalMs, bool enabled, std::function<void()> onTick,
                 QObject* parent = nullptr);
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return setting_.enabled(); }
     void setEnabled(bool enabled);
     // The interval as set: 1 stays 1, though it fires every 10 ms.
-    std::uint32_t interval() const { return interval_; }
+    std::uint32_t interval() const { return setting_.interval(); }
     void setInterval(std::uint32_t intervalMs);
 
     // How often it really fires, and the time left to its next tick (-1 when it does not run).
@@ -27,6 +28,5 @@ private:
     void restart();
 
     QTimer timer_;
-    std::uint32_t interval_;
-    bool enabled_;
+    TimerSetting setting_;
 };

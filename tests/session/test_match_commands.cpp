@@ -113,7 +113,7 @@ private slots:
         match.runTick({starts, computer});
 
         MatchSnapshot drawn = match.snapshot();
-        drawn.clock.timers[static_cast<std::size_t>(GameTimer::T3)].interval = 4;
+        drawn.clock.timers[static_cast<std::size_t>(GameTimer::T3)].setting.setInterval(4);
         match.restore(drawn);
         checker.afterRestore();
         SideInput settings = commandInput(MatchCommand::Settings, 3, IncreasingSpeed);

@@ -1,28 +1,23 @@
 #include "VirtualClockWindow.h"
 
-#include "TimerRules.h"
-
 void VirtualClockWindow::restart(Timer& timer) {
-    timer.due = clock_.now + timer_rules::effectivePeriodMs(timer.interval);
+    timer.due = clock_.now + timer_rules::effectivePeriodMs(timer.setting.interval());
 }
 
 void VirtualClockWindow::setTimerEnabled(GameTimer which, bool enabled) {
     Timer& timer = clock_.timers[index(which)];
-    if (timer.enabled == enabled)
-        return;
-    timer.enabled = enabled;
-    restart(timer);
+    if (timer.setting.setEnabled(enabled))
+        restart(timer);
 }
 
 void VirtualClockWindow::setTimerInterval(GameTimer which, std::uint32_t milliseconds) {
     Timer& timer = clock_.timers[index(which)];
-    if (timer.interval == milliseconds)
-        return;
-    timer.interval = milliseconds;
-    restart(timer);
+    if (timer.setting.setInterval(milliseconds))
+        restart(timer);
 }
 
 void VirtualClockWindow::showScore(ScoreItem item, std::int64_t score) {
+    clock_.scoresWritten = true;
     const auto index = static_cast<std::size_t>(item);
     const std::string caption = ::scoreCaption(index, score);
     std::string& shown = captions_[index];
@@ -35,8 +30,7 @@ void VirtualClockWindow::showScore(ScoreItem item, std::int64_t score) {
 VirtualClockWindow::Timer* VirtualClockWindow::nextDue() {
     Timer* next = nullptr;
     for (Timer& timer : clock_.timers)
-        if (timer.enabled && timer_rules::effectivePeriodMs(timer.interval) != 0 &&
-            (!next || timer.due < next->due))
+        if (timer.setting.periodMs() != 0 && (!next || timer.due < next->due))
             next = &timer;
     return next;
 }
@@ -45,7 +39,7 @@ void VirtualClockWindow::fire(Timer& timer) {
     const auto which = static_cast<GameTimer>(&timer - clock_.timers.data());
     clock_.now = timer.due;
     // The next tick is counted from this one, before the handler may change the interval.
-    timer.due += timer_rules::effectivePeriodMs(timer.interval);
+    timer.due += timer.setting.periodMs();
     if (onTick_)
         onTick_(which);
     if (afterTick_)

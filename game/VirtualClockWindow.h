@@ -1,10 +1,11 @@
-// A main window on simulated time: runs the game's three timers with the timer service's rules
-// (nothing faster than 10 ms, an unchanged interval or a repeated enable keeps the pending tick),
-// so that "advance two seconds" gives exactly the ticks the real game would get, with nothing
-// drawn.
+// The schedule every match runs on: the main window as the game's rules see it, on a virtual
+// millisecond clock that fires the game's three timers in time order with the timer service's
+// rules (TimerRules.h), so that "advance two seconds" gives exactly the ticks of two seconds of
+// play. Nothing here reads a wall clock or draws.
 #pragma once
 
 #include "GameWindow.h"
+#include "TimerRules.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,7 @@
 
 class VirtualClockWindow : public GameWindow {
     struct Timer {
-        std::uint32_t interval;
-        bool enabled = false;
+        TimerSetting setting;
         std::uint64_t due = 0;
     };
 
@@ -23,18 +23,20 @@ public:
     // Everything of the window that the game's rules read or write: the clock, the three timers,
     // the size, the border and the Pause mark. Copies by value, for a snapshot of a match.
     struct Clock {
-        std::array<Timer, 3> timers{Timer{controlIntervalMs}, Timer{motionIntervalMs},
-                                    Timer{motionIntervalMs}};
+        std::array<Timer, 3> timers{Timer{{controlIntervalMs, false}},
+                                    Timer{{motionIntervalMs, false}},
+                                    Timer{{motionIntervalMs, false}}};
         std::uint64_t now = 0;
         std::int32_t width = designOuterWidth;
         std::int32_t height = designOuterHeight;
         BorderStyle border = BorderStyle::Sizeable;
         bool pauseChecked = false;
+        // Whether a control tick has written the scores into their items.
+        bool scoresWritten = false;
     };
 
     VirtualClockWindow(std::int32_t width = designOuterWidth,
-                       std::int32_t height = designOuterHeight)
-    {
+                       std::int32_t height = designOuterHeight) {
         clock_.width = width;
         clock_.height = height;
     }
@@ -65,11 +67,11 @@ public:
     bool closed() const { return closed_; }
 
     bool timerEnabled(GameTimer timer) const override {
-        return clock_.timers[index(timer)].enabled;
+        return clock_.timers[index(timer)].setting.enabled();
     }
     void setTimerEnabled(GameTimer timer, bool enabled) override;
     std::uint32_t timerInterval(GameTimer timer) const override {
-        return clock_.timers[index(timer)].interval;
+        return clock_.timers[index(timer)].setting.interval();
     }
     void setTimerInterval(GameTimer timer, std::uint32_t milliseconds) override;
     std::int32_t outerWidth() const override { return clock_.width; }
