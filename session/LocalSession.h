@@ -45,6 +45,12 @@ public:
     // The match as it starts: what a recording of it begins with.
     const MatchConfig& startConfig() const { return start_; }
     void setTickObserver(TickObserver observer) { observer_ = std::move(observer); }
+    // For checks: after every timer tick of the match, and after every command applied.
+    void setChecks(VirtualClockWindow::TickHandler afterTick,
+                   std::function<void(MatchCommand)> afterCommand) {
+        match_.setAfterTick(std::move(afterTick));
+        match_.setAfterCommand(std::move(afterCommand));
+    }
     // For tests that set up a position: the match goes on from `snapshot`, every tick of it
     // confirmed.
     void restore(const MatchSnapshot& snapshot);
