@@ -6,6 +6,7 @@
 // the whole datagram on any fault.
 #pragma once
 
+#include "InputCodec.h"
 #include "SideInput.h"
 
 #include <cstdint>
@@ -16,8 +17,8 @@
 struct SessionMessage {
     // The most inputs one datagram carries.
     static constexpr std::size_t maxInputs = 64;
-    // The pointer rows a datagram may name: far beyond any screen.
-    static constexpr std::int32_t maxPointerRow = 32767;
+    // The pointer rows a datagram may name.
+    static constexpr std::int32_t maxPointerRow = ::maxPointerRow;
 
     // The control tick the sender runs next.
     std::uint32_t tick = 0;

@@ -27,6 +27,8 @@ public:
         return true;
     }
     bool atEnd() const { return offset_ == bytes_.size(); }
+    // Bytes read so far.
+    std::size_t offset() const { return offset_; }
 
 private:
     std::span<const std::uint8_t> bytes_;
