@@ -44,16 +44,16 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
         QDBusConnection::sessionBus(), QString::fromUtf8(gameTitle),
         QApplication::applicationName(), gameText("GameApplication", "Идёт игра"));
     GameWindows windows(state, Keyboard, keyReads);
-    windows.anyPlay.plays().addListener(screenSaverSuspend);
-    windows.anyPlay.plays().addListener(screenSaverInhibit);
+    windows.Form1.plays().addListener(screenSaverSuspend);
+    windows.Form1.plays().addListener(screenSaverInhibit);
     if (!backend.seesKeysOfOtherPrograms())
         windows.Form1.showFocusOnlyKeysNotice();
 
     // A network game, when asked for; made after the windows, so that it goes before them.
     std::unique_ptr<NetworkPlay> network;
     if (request.network)
-        network = std::make_unique<NetworkPlay>(*request.network, windows.Form1, state, Keyboard,
-                                                windows.anyPlay);
+        network = std::make_unique<NetworkPlay>(*request.network, windows.Form1, windows.local,
+                                                state, Keyboard);
 
     if (hook) {
         GameParts parts{state, Keyboard, backend, pads, windows, network.get()};

@@ -3,9 +3,9 @@
 #include "GameState.h"
 #include "GameTexts.h"
 #include "JoinWindow.h"
+#include "LocalGame.h"
 #include "NetworkNotice.h"
 #include "PlayField.h"
-#include "PlaysAnywhere.h"
 #include "TForm1.h"
 #include "cdkeyboard.h"
 
@@ -18,10 +18,10 @@ constexpr int ticksPerNotice = 50;
 
 } // namespace
 
-NetworkPlay::NetworkPlay(Options options, TForm1& form1, GameState& state, cdkeyboard& keyboard,
-                         PlaysAnywhere& anyPlay)
-    : options_(std::move(options)), form1_(form1), state_(state), keyboard_(keyboard),
-      anyPlay_(anyPlay), local_(options_.role == PeerRole::Host ? Side::Left : Side::Right) {
+NetworkPlay::NetworkPlay(Options options, TForm1& form1, LocalGame& local, GameState& state,
+                         cdkeyboard& keyboard)
+    : options_(std::move(options)), form1_(form1), localGame_(local), state_(state),
+      keyboard_(keyboard), local_(options_.role == PeerRole::Host ? Side::Left : Side::Right) {
     NetworkMatch::Options matchOptions;
     matchOptions.role = options_.role;
     matchOptions.name = options_.name.toStdString();
@@ -81,77 +81,40 @@ void NetworkPlay::onStateChanged() {
 }
 
 void NetworkPlay::beginMatch() {
-    Game& game = form1_.game();
-    // Any local game ends first, before its commands are taken away from it.
-    game.End();
-    game.setInputRedirect(this);
+    // Any local game ends first, before the window shows the match.
+    localGame_.endNow();
     inMatch_ = true;
-    form1_.setShownFromElsewhere(true);
+    confirmed_ = {.border = BorderStyle::Single};
+    form1_.showMatch(*this, [] {});
     // The guest's window takes the host's field; the host's keeps its own.
-    const VirtualClockWindow& field = match_->session()->match().game().window;
+    const VirtualClockWindow& field = newest().game().window;
     form1_.setOuterSize(field.outerWidth(), field.outerHeight());
-    form1_.setBorderStyle(BorderStyle::Single);
 }
 
 void NetworkPlay::endMatch() {
     inMatch_ = false;
-    // The window is the local game's again, stopped.
-    state_.GameStopped = true;
-    form1_.game().setInputRedirect(nullptr);
-    anyPlay_.setNetworkPlaying(false);
-    form1_.setShownFromElsewhere(false);
-    form1_.setPauseChecked(false);
-    form1_.setBorderStyle(BorderStyle::Sizeable);
+    localGame_.showInWindow();
 }
 
 void NetworkPlay::onTicked() {
     const RollbackSession* session = match_->session();
     if (!inMatch_ || !session)
         return;
-    const GameState& now = session->match().state();
-    state_.Paddle1Y = now.Paddle1Y;
-    state_.Paddle2Y = now.Paddle2Y;
-    state_.BallX = now.BallX;
-    state_.BallY = now.BallY;
-    const ConfirmedView& confirmed = session->confirmed();
-    state_.Score1 = confirmed.score1;
-    state_.Score2 = confirmed.score2;
-    state_.GameStopped = confirmed.gameStopped;
-    form1_.showScore(ScoreItem::N13, confirmed.score1);
-    form1_.showScore(ScoreItem::N14, confirmed.score2);
-    form1_.setPauseChecked(confirmed.pauseChecked);
+    // The window's size holds to the match's field for the whole match.
+    confirmed_ = session->confirmed();
+    confirmed_.border = BorderStyle::Single;
     // The keys are read, and the screen kept on, while the match runs unpaused.
-    anyPlay_.setNetworkPlaying(!confirmed.gameStopped && !confirmed.pauseChecked);
-    if (confirmed.ticks > 0) {
+    form1_.plays().set(confirmed_.playing());
+    if (confirmed_.ticks > 0) {
         // Both settings dialogs show the values in force.
-        state_.PaddleSpeed = confirmed.paddleSpeed;
-        state_.BallSpeedMode = confirmed.ballSpeedMode;
+        state_.PaddleSpeed = confirmed_.paddleSpeed;
+        state_.BallSpeedMode = confirmed_.ballSpeedMode;
     }
+    form1_.matchTicked();
     if (++ticksSinceNotice_ >= ticksPerNotice) {
         ticksSinceNotice_ = 0;
         showNotice();
     }
-}
-
-void NetworkPlay::command(GameCommand command) {
-    switch (command) {
-    case GameCommand::New:
-        local_.give(MatchCommand::New, state_);
-        break;
-    case GameCommand::Pause:
-        local_.give(MatchCommand::Pause, state_);
-        break;
-    case GameCommand::End:
-        // Ending is what the settings and key binding windows do on closing: the settings this
-        // player has now go with it, and hold for both.
-        local_.give(MatchCommand::End, state_);
-        local_.give(MatchCommand::Settings, state_);
-        break;
-    }
-}
-
-void NetworkPlay::pointerMoved(std::int32_t y) {
-    local_.pointerMoved(y);
 }
 
 QString NetworkPlay::otherPlayer() const {

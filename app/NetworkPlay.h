@@ -1,15 +1,15 @@
 // A match over a network in the main window. While it waits for a guest, or connects, the local
 // game goes on as ever; once both sides have greeted and the other's first datagram has come, the
-// local game ends and the field shows the match (its newest tick for the sprites; scores, the
-// Pause mark and the settings in force from confirmed ticks), the menu's commands, the windows
-// that end a game and the pointer become the local side's inputs, and while the match runs
-// unpaused the keys are read for it. When the match ends (the other player left or fell silent, a
-// desync), the window is the local game's again, and a host waits for its next guest. The notice
-// line says what goes on, and what happened.
+// local game ends and the main window shows the match (its newest tick for the sprites; scores,
+// the Pause mark and the settings in force from confirmed ticks, under a single border), the
+// menu's commands, the windows that end a game and the pointer become the local side's inputs,
+// and while the match runs unpaused the keys are read for it. When the match ends (the other
+// player left or fell silent, a desync), the window shows the local game again, and a host waits
+// for its next guest. The notice line says what goes on, and what happened.
 #pragma once
 
-#include "InputRedirect.h"
 #include "LocalInput.h"
+#include "MatchSession.h"
 #include "NetworkMatch.h"
 
 #include <QObject>
@@ -17,12 +17,12 @@
 
 #include <memory>
 
-class PlaysAnywhere;
+class LocalGame;
 class TForm1;
 struct GameState;
 struct cdkeyboard;
 
-class NetworkPlay : public QObject, public InputRedirect {
+class NetworkPlay : public QObject, public MatchSession {
 public:
     struct Options {
         PeerRole role = PeerRole::Host;
@@ -35,8 +35,8 @@ public:
         QString desyncLogPath;
     };
 
-    NetworkPlay(Options options, TForm1& form1, GameState& state, cdkeyboard& keyboard,
-                PlaysAnywhere& anyPlay);
+    NetworkPlay(Options options, TForm1& form1, LocalGame& local, GameState& state,
+                cdkeyboard& keyboard);
     ~NetworkPlay() override;
 
     // Opens the port, or looks up the host and connects to it; with no host named, opens the join
@@ -45,9 +45,12 @@ public:
 
     const NetworkMatch* match() const { return match_.get(); }
 
-    // InputRedirect
-    void command(GameCommand command) override;
-    void pointerMoved(std::int32_t y) override;
+    // MatchSession, while the match runs
+    const Match& newest() const override { return match_->session()->match(); }
+    const ConfirmedView& confirmed() const override { return confirmed_; }
+    bool wantsTicks() const override { return inMatch_; }
+    void give(MatchCommand command) override { local_.give(command, state_); }
+    void pointerMoved(std::int32_t y) override { local_.pointerMoved(y); }
 
 private:
     void join(const QString& host, std::uint16_t port);
@@ -61,10 +64,11 @@ private:
 
     Options options_;
     TForm1& form1_;
+    LocalGame& localGame_;
     GameState& state_;
     cdkeyboard& keyboard_;
-    PlaysAnywhere& anyPlay_;
     LocalInput local_;
+    ConfirmedView confirmed_;
     std::unique_ptr<NetworkMatch> match_;
     bool inMatch_ = false;
     int ticksSinceNotice_ = 0;

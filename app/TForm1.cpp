@@ -2,6 +2,7 @@
 
 #include "FieldGeometry.h"
 #include "GameState.h"
+#include "GameTerms.h"
 #include "GameTexts.h"
 #include "PlayField.h"
 #include "TForm3.h"
@@ -17,14 +18,8 @@
 #include <QScreen>
 #include <xcb/xcb.h>
 
-TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
-    : state_(state), game_(state, *this, keyboard, random_), field_(new PlayField(this)),
-      MainMenu1(menuBar()), T1(
-                                controlIntervalMs, false, [this] { game_.T1Timer(); }, this),
-      T2(
-          motionIntervalMs, false, [this] { game_.T2Timer(); }, this),
-      T3(
-          motionIntervalMs, false, [this] { game_.T3Timer(); }, this),
+TForm1::TForm1()
+    : field_(new PlayField(this)), MainMenu1(menuBar()),
       T4(
           presentationIntervalMs, true, [this] { T4Timer(); }, this) {
     setWindowTitle(QString::fromUtf8(gameTitle));
@@ -33,8 +28,10 @@ TForm1::TForm1(GameState& state, cdkeyboard& keyboard)
            PlayField::designSize.height() + menuBar()->sizeHint().height());
     centreOnDesktop();
     connectMenu();
-    field_->setMouseMoveHandler([this](int y) { game_.FormMouseMove(y); });
-    game_.FormCreate();
+    field_->setMouseMoveHandler([this](int y) {
+        if (shown_)
+            shown_->pointerMoved(y);
+    });
 }
 
 void TForm1::setSecondaryWindows(TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6) {
@@ -69,7 +66,62 @@ void TForm1::N2Click() {
     // The keys' notice has been read once a game starts; a network game's notice is its own.
     if (field_->notice() == focusOnlyKeysNotice())
         field_->setNotice({});
-    game_.New();
+    New();
+}
+
+void TForm1::showMatch(MatchSession& match, std::function<void()> wakePacer) {
+    shown_ = &match;
+    wakePacer_ = std::move(wakePacer);
+    matchTicked();
+}
+
+void TForm1::New() {
+    give(MatchCommand::New);
+}
+void TForm1::Pause() {
+    give(MatchCommand::Pause);
+}
+// The settings the windows leave go with every End, and hold from the next tick on.
+void TForm1::End() {
+    give(MatchCommand::End);
+    give(MatchCommand::Settings);
+}
+
+void TForm1::give(MatchCommand command) {
+    if (!shown_)
+        return;
+    shown_->give(command);
+    wakePacer_();
+}
+
+// While the match ticks, the presentation rides on its pacer's wake-ups, every 20 ms of ticks, so
+// that the process wakes once a control tick and no more. At rest, T4 shows the last positions.
+void TForm1::matchTicked() {
+    showConfirmed();
+    const std::uint64_t tick = shown_->newest().tick();
+    if (!shown_->wantsTicks() || tick < drawnAtTick_)
+        wakePresentation();
+    else if (tick - drawnAtTick_ >= presentationIntervalMs / controlTickMs)
+        T4Timer();
+}
+
+void TForm1::showConfirmed() {
+    const ConfirmedView& view = shown_->confirmed();
+    showScore(MainMenu1.N13, 0, view);
+    showScore(MainMenu1.N14, 1, view);
+    MainMenu1.N3->setChecked(view.pauseChecked);
+    if (view.border != borderStyle_)
+        setBorderStyle(view.border);
+}
+
+// Until a control tick writes the scores, each item shows its player's name alone.
+void TForm1::showScore(QAction* item, std::size_t player, const ConfirmedView& view) {
+    const std::int64_t score = player == 0 ? view.score1 : view.score2;
+    const QString text = view.scoresWritten
+                             ? QString::fromStdString(scoreCaption(player, score, translatedText))
+                             : gameText("GameTerms", playerNames[player]);
+    if (item->text() != text)
+        item->setText(text);
 }
 
 QString TForm1::focusOnlyKeysNotice() {
@@ -96,19 +148,15 @@ void TForm1::N12Click() {
 }
 
 void TForm1::T4Timer() {
-    field_->setSpriteTop(field_->p1(), state_.Paddle1Y);
-    field_->setSpriteTop(field_->p2(), state_.Paddle2Y);
-    field_->setSpriteTop(field_->m(), state_.BallY);
-    field_->setSpriteLeft(field_->m(), state_.BallX);
-    // With no game timer running nothing moves until one starts or the field is resized, so the
-    // presentation rests instead of waking the process 50 times a second for nothing.
-    if (!shownFromElsewhere_ && !T1.enabled() && !T2.enabled() && !T3.enabled())
-        T4.setEnabled(false);
-}
-
-void TForm1::setShownFromElsewhere(bool elsewhere) {
-    shownFromElsewhere_ = elsewhere;
-    wakePresentation();
+    const GameState& state = shown_->newest().state();
+    field_->setSpriteTop(field_->p1(), state.Paddle1Y);
+    field_->setSpriteTop(field_->p2(), state.Paddle2Y);
+    field_->setSpriteTop(field_->m(), state.BallY);
+    field_->setSpriteLeft(field_->m(), state.BallX);
+    drawnAtTick_ = shown_->newest().tick();
+    // Until a command, a tick or a new size, nothing moves: the presentation rests instead of
+    // waking the process 50 times a second for nothing.
+    T4.setEnabled(false);
 }
 
 void TForm1::setOuterSize(std::int32_t width, std::int32_t height) {
@@ -123,56 +171,11 @@ void TForm1::wakePresentation() {
     T4.setEnabled(true);
 }
 
-WindowTimer& TForm1::gameTimer(GameTimer timer) {
-    return const_cast<WindowTimer&>(static_cast<const TForm1*>(this)->gameTimer(timer));
-}
-
-const WindowTimer& TForm1::gameTimer(GameTimer timer) const {
-    switch (timer) {
-    case GameTimer::T1:
-        return T1;
-    case GameTimer::T2:
-        return T2;
-    case GameTimer::T3:
-        break;
-    }
-    return T3;
-}
-
-bool TForm1::timerEnabled(GameTimer timer) const {
-    return gameTimer(timer).enabled();
-}
-void TForm1::setTimerEnabled(GameTimer timer, bool enabled) {
-    gameTimer(timer).setEnabled(enabled);
-    wakePresentation();
-}
-std::uint32_t TForm1::timerInterval(GameTimer timer) const {
-    return gameTimer(timer).interval();
-}
-void TForm1::setTimerInterval(GameTimer timer, std::uint32_t ms) {
-    gameTimer(timer).setInterval(ms);
-}
-
 std::int32_t TForm1::outerWidth() const {
     return field::outerWidthOfClient(field_->width());
 }
 std::int32_t TForm1::outerHeight() const {
     return field::outerHeightOfClient(field_->height());
-}
-
-void TForm1::showScore(ScoreItem item, std::int64_t score) {
-    const bool left = item == ScoreItem::N13;
-    QAction* scoreItem = left ? MainMenu1.N13 : MainMenu1.N14;
-    const QString text = QString::fromStdString(scoreCaption(left ? 0 : 1, score, translatedText));
-    if (scoreItem->text() != text)
-        scoreItem->setText(text);
-}
-
-bool TForm1::pauseChecked() const {
-    return MainMenu1.N3->isChecked();
-}
-void TForm1::setPauseChecked(bool checked) {
-    MainMenu1.N3->setChecked(checked);
 }
 
 void TForm1::setBorderStyle(BorderStyle style) {
@@ -227,7 +230,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     quitRequested_ = true;
-    game_.FormClose();
+    plays_.set(false);
     // Ends the message loop without closing the other windows: their close handlers do not run.
     QCoreApplication::exit(0);
 }

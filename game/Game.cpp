@@ -20,16 +20,7 @@ void Game::FormCreate() {
     state_.GameStopped = true;
 }
 
-bool Game::redirected(GameCommand command) {
-    if (!redirect_)
-        return false;
-    redirect_->command(command);
-    return true;
-}
-
 void Game::New() {
-    if (redirected(GameCommand::New))
-        return;
     setGameTimersEnabled(true);
     window_.setPauseChecked(false);
     state_.GameStopped = false;
@@ -51,7 +42,7 @@ void Game::New() {
 }
 
 void Game::Pause() {
-    if (redirected(GameCommand::Pause) || state_.GameStopped)
+    if (state_.GameStopped)
         return;
     // Each timer is inverted on its own: they are only ever switched together.
     for (GameTimer timer : gameTimers)
@@ -61,8 +52,6 @@ void Game::Pause() {
 }
 
 void Game::End() {
-    if (redirected(GameCommand::End))
-        return;
     setGameTimersEnabled(false);
     window_.setPauseChecked(false);
     state_.GameStopped = true;

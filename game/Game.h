@@ -5,7 +5,6 @@
 
 #include "BallMotion.h"
 #include "ComputerPlayers.h"
-#include "InputRedirect.h"
 #include "PaddleControl.h"
 #include "PlayReport.h"
 
@@ -29,25 +28,15 @@ public:
 
     // Whether a game runs, told at each command that changes it.
     PlayReport& plays() { return plays_; }
-    // From now on New, Pause, End and the mouse's moves go to `redirect` instead (null: the game
-    // takes them again).
-    void setInputRedirect(InputRedirect* redirect) { redirect_ = redirect; }
 
     void T1Timer() { paddles_.T1Timer(); }
     void T2Timer() { ball_.T2Timer(); }
     void T3Timer() { ball_.T3Timer(); }
-    void FormMouseMove(std::int32_t y) {
-        if (redirect_)
-            redirect_->pointerMoved(y);
-        else
-            paddles_.FormMouseMove(y);
-    }
-    // One side's own pointer moved (a match over a network).
+    void FormMouseMove(std::int32_t y) { paddles_.FormMouseMove(y); }
+    // One side's own pointer moved: each side's input carries its pointer.
     void pointerMoveFor(Side side, std::int32_t y) { paddles_.followPointer(side, y); }
 
 private:
-    // Hands the command to the redirect, if there is one.
-    bool redirected(GameCommand command);
     void setGameTimersEnabled(bool enabled);
     // The control tick is the game's run: a game runs while it ticks.
     void reportPlay();
@@ -59,5 +48,4 @@ private:
     BallMotion ball_;
     PaddleControl paddles_;
     PlayReport plays_;
-    InputRedirect* redirect_ = nullptr;
 };

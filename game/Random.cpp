@@ -1,11 +1,5 @@
 #include "Random.h"
 
-#include <chrono>
-
-std::uint64_t ClockSeededRandom::highResolutionCounter() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 std::uint32_t ClockSeededRandom::oneTo(std::uint32_t n) {
     seed_ = seed_ * 0x08088405U + 1U;
     // The high bits of the seed scaled to n: uniform without the bias of a remainder.

@@ -12,14 +12,13 @@ public:
     virtual std::uint32_t oneTo(std::uint32_t n) = 0;
 };
 
-// A 32-bit linear congruential generator whose seed is the low 32 bits of a clock's reading.
+// A 32-bit linear congruential generator whose seed is the low 32 bits of a clock's reading: the
+// match's virtual clock mixed with its seed, never a wall clock.
 class ClockSeededRandom : public Random {
 public:
     using Clock = std::function<std::uint64_t()>;
-    // The high-resolution steady clock, in nanoseconds.
-    static std::uint64_t highResolutionCounter();
 
-    explicit ClockSeededRandom(Clock clock = highResolutionCounter) : clock_(std::move(clock)) {}
+    explicit ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {}
     void reseedFromClock() override { seed_ = static_cast<std::uint32_t>(clock_()); }
     std::uint32_t oneTo(std::uint32_t n) override;
 

@@ -5,24 +5,33 @@
 bool LocalInput::give(MatchCommand command, const GameState& settings) {
     if (queuedCount_ == maxQueuedCommands)
         return false;
-    SideInput& queued = queued_[(queuedFirst_ + queuedCount_++) % maxQueuedCommands];
-    queued = {};
-    queued.command = command;
+    Queued& queued = queued_[(queuedFirst_ + queuedCount_++) % maxQueuedCommands];
+    queued = {.input = {}, .afterMove = movedSinceSample_};
+    queued.input.command = command;
     if (command == MatchCommand::Settings) {
-        queued.paddleSpeed = settings.PaddleSpeed;
-        queued.ballSpeedMode = settings.BallSpeedMode;
+        queued.input.paddleSpeed = settings.PaddleSpeed;
+        queued.input.ballSpeedMode = settings.BallSpeedMode;
     }
     return true;
 }
 
-SideInput LocalInput::sample(const GameState& settings, const cdkeyboard& keys) {
-    const ConstSideState s = sideState(settings, side_);
-    SideInput input;
-    if (queuedCount_ > 0) {
-        input = queued_[queuedFirst_];
-        queuedFirst_ = (queuedFirst_ + 1) % maxQueuedCommands;
-        --queuedCount_;
+SideInput LocalInput::takeCommand() {
+    if (queuedCount_ == 0)
+        return {};
+    Queued& oldest = queued_[queuedFirst_];
+    // This tick carries the move; the commands given after it follow from the next.
+    if (oldest.afterMove) {
+        for (Queued& queued : queued_)
+            queued.afterMove = false;
+        return {};
     }
+    queuedFirst_ = (queuedFirst_ + 1) % maxQueuedCommands;
+    --queuedCount_;
+    return oldest.input;
+}
+
+void LocalInput::addControls(SideInput& input, const GameState& settings, const cdkeyboard& keys) {
+    const ConstSideState s = sideState(settings, side_);
     input.control = s.AIEnabled ? SideControl::Computer
                     : s.Mouse   ? SideControl::Mouse
                                 : SideControl::Keys;
@@ -31,5 +40,5 @@ SideInput LocalInput::sample(const GameState& settings, const cdkeyboard& keys) 
     input.downHeld = keys.Keys[s.KeyDown];
     input.pointerMoves = pointerMoves_;
     input.pointerRow = pointerRow_;
-    return input;
+    movedSinceSample_ = false;
 }

@@ -1,6 +1,6 @@
 #include "TForm3.h"
 
-#include "Game.h"
+#include "GameCommands.h"
 #include "GameState.h"
 #include "GameTexts.h"
 #include "KeyReadDemand.h"
@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds restBetweenPolls{3};
 constexpr QRgb promptColour = qRgb(0x66, 0x66, 0x66);
 } // namespace
 
-TForm3::TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, Game& game,
+TForm3::TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, GameCommands& game,
                std::function<bool()> quitRequested)
     : M(new QPlainTextEdit(this)), Timer1(
                                        captureDelayMs, false, [this] { Timer1Timer(); }, this),

@@ -10,7 +10,7 @@
 struct GameState;
 struct cdkeyboard;
 class KeyReadDemand;
-class Game;
+class GameCommands;
 class QPlainTextEdit;
 enum class Side;
 
@@ -18,7 +18,7 @@ class TForm3 : public SecondaryWindow {
 public:
     // `quitRequested` says whether the application has been asked to quit: a waiting capture then
     // gives up, so that the game can end. `keyReads` is told when a capture starts and ends.
-    TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, Game& game,
+    TForm3(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads, GameCommands& game,
            std::function<bool()> quitRequested);
 
     QPlainTextEdit* M;
@@ -49,6 +49,6 @@ private:
     GameState& state_;
     cdkeyboard& keyboard_;
     KeyReadDemand& keyReads_;
-    Game& game_;
+    GameCommands& game_;
     std::function<bool()> quitRequested_;
 };

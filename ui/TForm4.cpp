@@ -2,7 +2,7 @@
 
 #include "DialogOverOwner.h"
 #include "FieldColour.h"
-#include "Game.h"
+#include "GameCommands.h"
 #include "GameState.h"
 #include "GameTexts.h"
 #include "PaddleSpeedEdit.h"
@@ -43,7 +43,7 @@ QComboBox* levelList(QWidget* parent) {
 
 } // namespace
 
-TForm4::TForm4(GameState& state, Game& game, FieldColour& field)
+TForm4::TForm4(GameState& state, GameCommands& game, FieldColour& field)
     : Label1(place(new QLabel(gameText("TForm4", "Скорость игроков"), this), 8, 8, 92, 13)),
       Label2(place(new QLabel(gameText("TForm4", "Цвет фона"), this), 8, 32, 54, 13)),
       S(place(new PaddleSpeedEdit(this), 104, 0, 65, 22)),

@@ -9,7 +9,7 @@
 struct GameState;
 enum class Side;
 class FieldColour;
-class Game;
+class GameCommands;
 class PaddleSpeedEdit;
 class QButtonGroup;
 class QCheckBox;
@@ -21,7 +21,7 @@ class RadioGroup;
 
 class TForm4 : public SecondaryWindow {
 public:
-    TForm4(GameState& state, Game& game, FieldColour& field);
+    TForm4(GameState& state, GameCommands& game, FieldColour& field);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -56,7 +56,7 @@ private:
     void setPanelColour(const QColor& colour);
 
     GameState& state_;
-    Game& game_;
+    GameCommands& game_;
     FieldColour& field_;
     QColor lastConfirmed_{Qt::black};
 };

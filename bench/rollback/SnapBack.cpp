@@ -8,6 +8,7 @@
 // on), and how many such jumps came per press of the other player.
 // Usage: bench_snap_back [--seconds N] (of play per run; default 600)
 #include "Options.h"
+#include "PairedPacing.h"
 #include "Percentiles.h"
 #include "RollbackSession.h"
 #include "SimulatedNetwork.h"
@@ -71,7 +72,6 @@ struct Machine {
     RollbackSession session;
     PressingPlayer player;
     Side side;
-    std::uint64_t nextTickMicros = 0;
 };
 
 struct Run {
@@ -103,22 +103,20 @@ void measure(const Run& run, int seconds) {
                 jump > 0 && m.session.tick() >= warmUpTicks)
                 jumps.push_back(jump);
         });
-    const std::uint64_t endMicros = static_cast<std::uint64_t>(seconds) * 1'000'000;
-    for (std::uint64_t now = 0; now < endMicros;) {
-        now = std::min(machines[0]->nextTickMicros, machines[1]->nextTickMicros);
-        if (std::uint64_t arrival = 0; network.nextArrival(arrival))
-            now = std::min(now, arrival);
-        network.runUntil(now);
-        for (auto& machine : machines)
-            if (machine->nextTickMicros <= now) {
-                if (machine->session.canAdvance())
-                    machine->session.advance(machine->player.next());
-                else
-                    machine->session.advance({});
-                machine->session.sendUpdate();
-                machine->nextTickMicros += machine->session.tickPeriodMicros();
-            }
-    }
+    const auto ticking = [](Machine& machine) {
+        return [&machine] {
+            if (machine.session.canAdvance())
+                machine.session.advance(machine.player.next());
+            else
+                machine.session.advance({});
+            machine.session.sendUpdate();
+            return machine.session.tickPeriodMicros();
+        };
+    };
+    PairedPacing pacing(network, ticking(*machines[0]), ticking(*machines[1]), 0);
+    const std::int64_t endMicros = std::int64_t{seconds} * 1'000'000;
+    while (pacing.nowMicros() < endMicros)
+        pacing.step();
     const double presses =
         static_cast<double>(machines[0]->player.presses() + machines[1]->player.presses());
     std::printf("%3u ms, %2u %% lost: %zu of %llu rollbacks moved the other paddle; jump min %.0f "

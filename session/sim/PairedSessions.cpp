@@ -1,5 +1,6 @@
 #include "PairedSessions.h"
 
+#include "PairedPacing.h"
 #include "ScriptedSide.h"
 
 #include <algorithm>
@@ -15,12 +16,12 @@ struct Machine {
     RollbackSession session;
     ScriptedSide player;
     std::optional<SideInput> sampled;
-    std::uint64_t nextTickMicros = 0;
     std::int64_t scoresSeen = 0;
     std::int32_t ballX = 0;
 };
 
-void runControlTick(Machine& machine, PairedSideRecord& record, std::uint64_t ticks) {
+// Returns the period before the next.
+std::uint32_t runControlTick(Machine& machine, PairedSideRecord& record, std::uint64_t ticks) {
     RollbackSession& session = machine.session;
     if (session.tick() < ticks) {
         if (!machine.sampled)
@@ -33,11 +34,11 @@ void runControlTick(Machine& machine, PairedSideRecord& record, std::uint64_t ti
         }
     }
     session.sendUpdate();
-    machine.nextTickMicros += session.tickPeriodMicros();
 
     const std::int32_t ballX = session.match().state().BallX;
     record.ballMoves += ballX != machine.ballX;
     machine.ballX = ballX;
+    return session.tickPeriodMicros();
 }
 
 } // namespace
@@ -67,7 +68,11 @@ PairedRunResult runPairedSessions(const PairedRunOptions& options) {
         network.setReceiver(
             side, [&session = machines[i]->session](auto bytes) { session.receive(bytes); });
     }
-    machines[1]->nextTickMicros = options.startOffsetMicros;
+    const auto ticking = [&](std::size_t i) {
+        return [&, i] { return runControlTick(*machines[i], result.sides[i], options.ticks); };
+    };
+    PairedPacing pacing(network, ticking(0), ticking(1),
+                        static_cast<std::int64_t>(options.startOffsetMicros));
 
     const auto finished = [&] {
         return std::all_of(std::begin(machines), std::end(machines), [&](const auto& machine) {
@@ -78,16 +83,10 @@ PairedRunResult runPairedSessions(const PairedRunOptions& options) {
         return machines[0]->session.desync() || machines[1]->session.desync();
     };
     // Bounded in simulated time: twice the match's length, and ten seconds more to finish.
-    const std::uint64_t endMicros = options.ticks * controlTickMs * 2000 + 10'000'000;
-    std::uint64_t now = 0;
-    while (!finished() && !stopped() && now <= endMicros) {
-        now = std::min(machines[0]->nextTickMicros, machines[1]->nextTickMicros);
-        if (std::uint64_t arrival = 0; network.nextArrival(arrival))
-            now = std::min(now, arrival);
-        network.runUntil(now);
-        for (std::size_t i = 0; i < 2; ++i)
-            if (machines[i]->nextTickMicros <= now)
-                runControlTick(*machines[i], result.sides[i], options.ticks);
+    const auto endMicros =
+        static_cast<std::int64_t>(options.ticks * controlTickMs * 2000 + 10'000'000);
+    while (!finished() && !stopped() && pacing.nowMicros() <= endMicros) {
+        pacing.step();
         const std::uint64_t leftTick = machines[0]->session.tick();
         const std::uint64_t rightTick = machines[1]->session.tick();
         if (std::min(leftTick, rightTick) >= options.ticks / 2 &&

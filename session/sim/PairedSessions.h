@@ -1,5 +1,6 @@
 // Two machines' sessions in one process: two made-up players, each at its own session, over a
-// simulated link, each session ticking at the period its time sync asks for. Runs a match of a
+// simulated link, each session paced as the game paces its own, at the period its time sync asks
+// for. Runs a match of a
 // number of ticks and then until both sides have confirmed every tick, and records what a test or
 // a benchmark checks: what each player gave at which tick, what each side confirmed, and the
 // sessions' counts.

@@ -263,35 +263,6 @@ private slots:
         }
     }
 
-    // While a match is played over a network, New, Pause, End and the mouse go to the redirect and
-    // leave the game as it is; without it they act again.
-    void commandsGoToTheRedirect() {
-        struct Recorder : InputRedirect {
-            void command(GameCommand command) override { commands.push_back(command); }
-            void pointerMoved(std::int32_t y) override { rows.push_back(y); }
-            std::vector<GameCommand> commands;
-            std::vector<std::int32_t> rows;
-        } recorder;
-        Fixture f;
-        f.s.Mouse1 = true;
-        f.game.New();
-        const GameState before = f.s;
-        f.game.setInputRedirect(&recorder);
-        f.game.Pause();
-        f.game.End();
-        f.game.New();
-        f.game.FormMouseMove(200);
-        QVERIFY(f.s == before);
-        QCOMPARE(recorder.rows, std::vector<std::int32_t>{200});
-        QCOMPARE(f.observed(), State::Running);
-        QCOMPARE(recorder.commands,
-                 (std::vector{GameCommand::Pause, GameCommand::End, GameCommand::New}));
-        f.game.setInputRedirect(nullptr);
-        f.game.End();
-        QCOMPARE(f.observed(), State::Stopped);
-        QCOMPARE(recorder.commands.size(), 3u);
-    }
-
     void exitClosesTheMainWindow() {
         Fixture f;
         f.game.Exit();

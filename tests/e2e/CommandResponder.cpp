@@ -102,8 +102,8 @@ QByteArray CommandResponder::answer(const QByteArray& command) {
 
 // The answers with several values; their fields are listed in HookAnswers.h.
 QByteArray CommandResponder::stateLine() {
-    const GameState& s = parts_.state;
     TForm1& form1 = parts_.windows.Form1;
+    const GameState& s = form1.shown().newest().state();
     PlayField& field = form1.field();
     return hookAnswer("state",
                       GameSnapshot{.BallX = s.BallX,
@@ -117,11 +117,13 @@ QByteArray CommandResponder::stateLine() {
 }
 
 QByteArray CommandResponder::timersLine() {
+    // The match's own timers, on its schedule; the Pause mark as the menu shows it.
     const TForm1& form1 = parts_.windows.Form1;
-    return hookAnswer("timers", TimerSnapshot{.T1 = form1.timerEnabled(GameTimer::T1),
-                                              .T2 = form1.timerEnabled(GameTimer::T2),
-                                              .T3 = form1.timerEnabled(GameTimer::T3),
-                                              .pauseChecked = form1.pauseChecked()});
+    const VirtualClockWindow& schedule = form1.shown().newest().game().window;
+    return hookAnswer("timers", TimerSnapshot{.T1 = schedule.timerEnabled(GameTimer::T1),
+                                              .T2 = schedule.timerEnabled(GameTimer::T2),
+                                              .T3 = schedule.timerEnabled(GameTimer::T3),
+                                              .pauseChecked = form1.MainMenu1.N3->isChecked()});
 }
 
 // key <scan code> 0|1, read afresh from the keyboard

@@ -167,6 +167,7 @@ private slots:
         GameFixture f;
         TForm3& form = f.windows.Form3;
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.N7Click();
         Player player(f.windows, {{2, press(f.input, {30})},
                                   {3, press(f.input, {44})},
@@ -181,7 +182,8 @@ private slots:
         QCOMPARE(memoLines(form), prompts);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.Timer1.enabled());
-        QVERIFY(f.state.GameStopped);
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
     }
 
     void higherScanCodeWins() {
@@ -192,6 +194,7 @@ private slots:
                                   {5, press(f.input, {0, 1})},
                                   {6, press(f.input, {255, 200})}});
         f.windows.Form3.Timer1Timer();
+        QVERIFY(f.commandsApplied());
         QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{42, 208, 1, 255}));
     }
@@ -206,6 +209,7 @@ private slots:
                                   {5, press(f.input, {18}, 200)},
                                   {6, press(f.input, {19}, 250)}});
         f.windows.Form3.Timer1Timer();
+        QVERIFY(f.commandsApplied());
         QVERIFY2(player.done(), qPrintable(player.stalled));
         QCOMPARE(bindings(f.state), (std::vector<int>{16, 17, 18, 19}));
     }
@@ -238,6 +242,7 @@ private slots:
         f.input.hold(57);
         f.form1.N7Click();
         f.windows.Form3.Timer1Timer();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(bindings(f.state), (std::vector<int>{57, 57, 57, 57}));
         QVERIFY(!f.windows.Form3.isVisible());
     }
@@ -249,6 +254,7 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.N7Click();
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         // Looked at inside the wait, checked once the capture is over.
         bool shownAfterClosing = true;
         bool stoppedAfterClosing = false;
@@ -256,9 +262,11 @@ private slots:
         Player player(f.windows, {{2,
                                    [&] {
                                        form.close();
+                                       QVERIFY(f.commandsApplied());
                                        shownAfterClosing = form.isVisible();
-                                       stoppedAfterClosing = f.state.GameStopped;
+                                       stoppedAfterClosing = f.gameState().GameStopped;
                                        f.form1.N2Click();
+                                       QVERIFY(f.commandsApplied());
                                    }},
                                   {2, press(f.input, {19})},
                                   {3, press(f.input, {20})},
@@ -274,7 +282,8 @@ private slots:
         // The game's own timers kept running while the capture waited.
         QCOMPARE(scoreWhileWaiting, QStringLiteral("1 игрок:0"));
         QCOMPARE(bindings(f.state), (std::vector<int>{19, 20, 21, 22}));
-        QVERIFY(f.state.GameStopped);
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
         QVERIFY(!form.isVisible());
     }
 
@@ -303,6 +312,7 @@ private slots:
         TForm3& form = f.windows.Form3;
         f.form1.show();
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.N7Click();
         Player player(f.windows, {{2, [&] { f.form1.N5Click(); }}});
         QTimer::singleShot(0, &form, [&form] { form.Timer1Timer(); });
@@ -312,7 +322,7 @@ private slots:
         // Nothing taken, and the capture did not close its window or end the game.
         QCOMPARE(bindings(f.state), (std::vector<int>{30, 44, 200, 208}));
         QVERIFY(form.isVisible());
-        QVERIFY(!f.state.GameStopped);
+        QVERIFY(!f.gameState().GameStopped);
     }
 
     void closedKeyboardGivesUp() {
@@ -366,10 +376,13 @@ private slots:
         GameFixture f;
         TForm3& form = f.windows.Form3;
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.N7Click();
         form.close();
-        QVERIFY(f.state.GameStopped);
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         bool shownWhileWaiting = true;
         Player player(f.windows, {{2,
                                    [&] {
@@ -388,7 +401,8 @@ private slots:
         QCOMPARE(memoLines(form),
                  (QStringList{"Игрок 1:", "ВВерх", "ВНиз", "Игрок 2:", "ВВерх", "ВНиз"}));
         QVERIFY(!form.isVisible());
-        QVERIFY(f.state.GameStopped);
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
     }
 };
 

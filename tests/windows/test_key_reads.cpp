@@ -17,17 +17,21 @@ void runSteps(GameFixture& f, const QString& steps) {
         switch (step.unicode()) {
         case u'N':
             f.form1.N2Click();
+            QVERIFY(f.commandsApplied());
             break;
         case u'P':
             f.form1.N3Click();
+            QVERIFY(f.commandsApplied());
             break;
         case u'E':
             f.form1.N9Click();
+            QVERIFY(f.commandsApplied());
             break;
         case u'K':
             f.input.hold(57);
             f.form1.N7Click();
             f.windows.Form3.Timer1Timer();
+            QVERIFY(f.commandsApplied());
             f.input.release(57);
             break;
         case u'C':
@@ -64,7 +68,7 @@ private slots:
         f.keyReads.addListener(keyReads);
         keyReads.changes.clear();
         ChangeRecorder playing;
-        f.form1.game().plays().addListener(playing);
+        f.form1.plays().addListener(playing);
         playing.changes.clear();
         runSteps(f, steps);
         QTEST(keyReads.changes, "keyReads");
@@ -75,8 +79,9 @@ private slots:
     void lateListenerHearsOfTheRunningGame() {
         GameFixture f;
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         ChangeRecorder listener;
-        f.form1.game().plays().addListener(listener);
+        f.form1.plays().addListener(listener);
         QCOMPARE(listener.changes, std::vector<int>{1});
     }
 };

@@ -124,10 +124,7 @@ private slots:
         GameTranslations english = translationsFor("en_GB.UTF-8");
         english.install();
         GameFixture game;
-        game.state.Score1 = 3;
-        game.state.Score2 = 12;
-        game.form1.showScore(ScoreItem::N13, game.state.Score1);
-        game.form1.showScore(ScoreItem::N14, game.state.Score2);
+        game.setScores(3, 12);
         const QList<QAction*> items = game.form1.menuBar()->actions();
         QCOMPARE(items.at(2)->text(), QString("Player 1: 3"));
         QCOMPARE(items.at(3)->text(), QString("Player 2: 12"));

@@ -67,11 +67,13 @@ private slots:
         QCOMPARE(f.form1.outerHeight(), 498);
         QCOMPARE(f.form1.field().color(), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Sizeable);
-        QVERIFY(f.state.GameStopped);
-        QVERIFY(!f.form1.T1.enabled() && !f.form1.T2.enabled() && !f.form1.T3.enabled());
-        QCOMPARE(f.form1.T1.interval(), 1u);
-        QCOMPARE(f.form1.T2.interval(), 25u);
-        QCOMPARE(f.form1.T3.interval(), 25u);
+        QVERIFY(f.gameState().GameStopped);
+        QVERIFY(!f.schedule().timerEnabled(GameTimer::T1) &&
+                !f.schedule().timerEnabled(GameTimer::T2) &&
+                !f.schedule().timerEnabled(GameTimer::T3));
+        QCOMPARE(f.schedule().timerInterval(GameTimer::T1), 1u);
+        QCOMPARE(f.schedule().timerInterval(GameTimer::T2), 25u);
+        QCOMPARE(f.schedule().timerInterval(GameTimer::T3), 25u);
         QCOMPARE(f.form1.T4.interval(), 20u);
         for (QWidget* other :
              {static_cast<QWidget*>(&f.windows.Form3), static_cast<QWidget*>(&f.windows.Form4),
@@ -145,29 +147,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(focused));
 
         QTest::keyClick(focused, Qt::Key_F2);
-        QVERIFY(!f.state.GameStopped);
-        QVERIFY(f.form1.T1.enabled());
+        QVERIFY(f.commandsApplied());
+        QVERIFY(!f.gameState().GameStopped);
+        QVERIFY(f.schedule().timerEnabled(GameTimer::T1));
         QTest::keyClick(focused, Qt::Key_F3);
-        QVERIFY(!f.form1.T1.enabled());
+        QVERIFY(f.commandsApplied());
+        QVERIFY(!f.schedule().timerEnabled(GameTimer::T1));
         QVERIFY(f.form1.MainMenu1.N3->isChecked());
         QTest::keyClick(focused, Qt::Key_F3);
-        QVERIFY(f.form1.T1.enabled());
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.schedule().timerEnabled(GameTimer::T1));
         QVERIFY(!f.form1.MainMenu1.N3->isChecked());
         QTest::keyClick(focused, Qt::Key_F4);
-        QVERIFY(f.state.GameStopped);
-        QVERIFY(!f.form1.T1.enabled());
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
+        QVERIFY(!f.schedule().timerEnabled(GameTimer::T1));
     }
 
     void pauseMarkFollowsTheGameNotTheClick() {
         GameFixture f;
         // Stopped: choosing Pause changes nothing, not even the check mark.
         f.form1.MainMenu1.N3->trigger();
+        QVERIFY(f.commandsApplied());
         QVERIFY(!f.form1.MainMenu1.N3->isChecked());
-        QVERIFY(!f.form1.T1.enabled());
+        QVERIFY(!f.schedule().timerEnabled(GameTimer::T1));
         f.form1.MainMenu1.N2->trigger();
+        QVERIFY(f.commandsApplied());
         f.form1.MainMenu1.N3->trigger();
+        QVERIFY(f.commandsApplied());
         QVERIFY(f.form1.MainMenu1.N3->isChecked());
         f.form1.MainMenu1.N2->trigger();
+        QVERIFY(f.commandsApplied());
         QVERIFY(!f.form1.MainMenu1.N3->isChecked());
     }
 
@@ -206,6 +216,7 @@ private slots:
         QCOMPARE(field.p2().rect().topLeft(), QPoint(716, 0));
 
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.T4Timer();
         QCOMPARE(field.m().rect().topLeft(), QPoint(362, 219));
         QCOMPARE(field.p1().rect().topLeft(), QPoint(0, 201));
@@ -214,15 +225,17 @@ private slots:
 
     void presentationTimerRunsByItself() {
         GameFixture f;
-        f.state.BallX = 100;
-        f.state.BallY = 50;
-        f.state.Paddle2Y = 77;
+        f.setPlay([](MatchSnapshot& snapshot) {
+            snapshot.game.BallX = 100;
+            snapshot.game.BallY = 50;
+            snapshot.game.Paddle2Y = 77;
+        });
         QTRY_COMPARE(f.form1.field().m().rect().topLeft(), QPoint(100, 50));
         QCOMPARE(f.form1.field().p2().rect().top(), 77);
     }
 
     // Stopped or paused, nothing moves: the presentation shows the last positions, then rests
-    // until a game timer starts or the window is resized.
+    // until the game runs again or the window is resized.
     void presentationRestsWhileNoGameRuns() {
         GameFixture f;
         f.form1.show();
@@ -230,21 +243,26 @@ private slots:
         QTRY_VERIFY(!f.form1.T4.enabled());
         QCOMPARE(f.form1.field().p2().rect().topLeft(), QPoint(716, 0));
 
+        // While the game runs, its ticks draw the field every 20 ms of them, and T4 rests.
         f.form1.N2Click();
-        QVERIFY(f.form1.T4.enabled());
-        QTRY_COMPARE(f.form1.field().m().rect().topLeft(), QPoint(f.state.BallX, f.state.BallY));
+        QVERIFY(f.commandsApplied());
+        QTRY_VERIFY(f.form1.field().m().rect().left() != 362);
+        QVERIFY(!f.form1.T4.enabled());
         f.form1.N3Click();
-        const QPoint pausedAt(f.state.BallX, f.state.BallY);
+        QVERIFY(f.commandsApplied());
+        const QPoint pausedAt(f.gameState().BallX, f.gameState().BallY);
         QTRY_VERIFY(!f.form1.T4.enabled());
         QCOMPARE(f.form1.field().m().rect().topLeft(), pausedAt);
 
         f.form1.N3Click();
-        QVERIFY(f.form1.T4.enabled());
+        QVERIFY(f.commandsApplied());
+        QTRY_VERIFY(f.form1.field().m().rect().topLeft() != pausedAt);
 
         // A resize after the game lays the ball out anew; the presentation puts it back where the
         // game left it.
         f.form1.N9Click();
-        const QPoint endedAt(f.state.BallX, f.state.BallY);
+        QVERIFY(f.commandsApplied());
+        const QPoint endedAt(f.gameState().BallX, f.gameState().BallY);
         QTRY_VERIFY(!f.form1.T4.enabled());
         f.form1.resize(f.form1.size() + QSize(200, 0));
         QTRY_COMPARE(f.form1.field().width(), 934);
@@ -257,15 +275,17 @@ private slots:
         f.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
         // No game runs: only this test moves the ball.
-        f.state.BallX = 362;
-        f.state.BallY = 219;
+        f.setPlay([](MatchSnapshot& snapshot) {
+            snapshot.game.BallX = 362;
+            snapshot.game.BallY = 219;
+        });
         f.form1.T4Timer();
         PaintSpy spy(&f.form1.field());
         QTest::qWait(100); // let earlier paints settle
         spy.painted = QRegion();
         spy.paints = 0;
 
-        f.state.BallX += 3;
+        f.setPlay([](MatchSnapshot& snapshot) { snapshot.game.BallX += 3; });
         f.form1.T4Timer();
         QTRY_VERIFY(spy.paints > 0);
         const QRect ballArea = QRect(362, 219, 17, 17).united(QRect(365, 219, 17, 17));
@@ -301,8 +321,10 @@ private slots:
         f.form1.showFocusOnlyKeysNotice();
         QVERIFY(!f.form1.field().notice().isEmpty());
         f.form1.N3Click();
+        QVERIFY(f.commandsApplied());
         QVERIFY(!f.form1.field().notice().isEmpty());
         f.form1.MainMenu1.N2->trigger();
+        QVERIFY(f.commandsApplied());
         QVERIFY(f.form1.field().notice().isEmpty());
     }
 
@@ -310,6 +332,7 @@ private slots:
         GameFixture f;
         PlayField& field = f.form1.field();
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.T4Timer(); // ball at (362, 219), paddles at row 201
         std::vector<int> seen;
         field.setMouseMoveHandler([&seen](int y) { seen.push_back(y); });
@@ -335,18 +358,22 @@ private slots:
         const QSize start = f.form1.size();
         QVERIFY(f.form1.minimumSize() != f.form1.maximumSize());
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Single);
         QCOMPARE(f.form1.minimumSize(), start);
         QCOMPARE(f.form1.maximumSize(), start);
         f.form1.N3Click();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.form1.maximumSize(), start);
         f.form1.N9Click();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Sizeable);
         QVERIFY(f.form1.maximumSize().width() > 10000);
         f.form1.resize(start + QSize(100, 50));
         QTRY_COMPARE(f.form1.outerWidth(), 842);
         f.form1.N2Click();
-        QCOMPARE(f.state.BallX, (842 - 17) / 2);
+        QVERIFY(f.commandsApplied());
+        QCOMPARE(f.gameState().BallX, (842 - 17) / 2);
     }
 
     void maximiseDuringAGame() {
@@ -354,6 +381,7 @@ private slots:
         f.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form1));
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         f.form1.showMaximized();
         QTRY_VERIFY(f.form1.outerWidth() > 742);
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Single);
@@ -373,6 +401,7 @@ private slots:
         QTRY_VERIFY(f.form1.size() != normal);
         const QSize maximised = f.form1.size();
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.form1.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
         f.form1.showNormal();

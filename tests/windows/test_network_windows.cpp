@@ -26,7 +26,7 @@ constexpr int crossMs = 2000;
 
 struct Machine : GameFixture {
     explicit Machine(NetworkPlay::Options options)
-        : play(std::move(options), form1, state, keyboard, windows.anyPlay) {}
+        : play(std::move(options), form1, windows.local, state, keyboard) {}
     NetworkPlay play;
 };
 
@@ -126,24 +126,24 @@ private slots:
         // New on the guest starts the game on both.
         guest.form1.N2Click();
         QTRY_VERIFY_WITH_TIMEOUT(!host.play.match()->session()->confirmed().gameStopped, crossMs);
-        QVERIFY(!host.form1.T1.enabled()); // the host's own game stays stopped
+        QVERIFY(!host.schedule().timerEnabled(GameTimer::T1)); // the host's own game stays stopped
         // The keys are read on both while the match runs.
-        QTRY_VERIFY_WITH_TIMEOUT(host.windows.anyPlay.plays().on(), crossMs);
-        QTRY_VERIFY_WITH_TIMEOUT(guest.windows.anyPlay.plays().on(), crossMs);
-        const std::int32_t ballX = host.state.BallX;
-        QTRY_VERIFY_WITH_TIMEOUT(host.state.BallX != ballX, crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form1.plays().on(), crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(guest.form1.plays().on(), crossMs);
+        const std::int32_t ballX = host.gameState().BallX;
+        QTRY_VERIFY_WITH_TIMEOUT(host.gameState().BallX != ballX, crossMs);
 
         // The host's up key, held, moves the left paddle up on the guest's field.
-        const std::int32_t leftPaddle = guest.state.Paddle1Y;
+        const std::int32_t leftPaddle = guest.gameState().Paddle1Y;
         host.input.hold(host.state.Key1Up);
-        QTRY_VERIFY_WITH_TIMEOUT(guest.state.Paddle1Y < leftPaddle - 10, crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(guest.gameState().Paddle1Y < leftPaddle - 10, crossMs);
         host.input.release(host.state.Key1Up);
 
         // Pause on the guest marks Pause on the host.
         guest.form1.N3Click();
-        QTRY_VERIFY_WITH_TIMEOUT(host.form1.pauseChecked(), crossMs);
-        QVERIFY(!host.windows.anyPlay.plays().on());
-        QTRY_VERIFY_WITH_TIMEOUT(guest.form1.pauseChecked(), crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form1.MainMenu1.N3->isChecked(), crossMs);
+        QVERIFY(!host.form1.plays().on());
+        QTRY_VERIFY_WITH_TIMEOUT(guest.form1.MainMenu1.N3->isChecked(), crossMs);
 
         // The settings dialog closed on the host ends the game on both, and its values hold there.
         host.windows.Form4.showWindow();
@@ -159,8 +159,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(host.form1.field().notice().contains(QStringLiteral("ушёл")),
                                  crossMs);
         host.form1.N2Click();
-        QVERIFY(host.form1.T1.enabled());
-        QVERIFY(!host.state.GameStopped);
+        QVERIFY(host.commandsApplied());
+        QVERIFY(host.schedule().timerEnabled(GameTimer::T1));
+        QVERIFY(!host.gameState().GameStopped);
     }
 
     // A match that ends while it runs unpaused stops the key reads (and the screen's hold) on
@@ -178,14 +179,13 @@ private slots:
         guest->play.start();
         QTRY_VERIFY_WITH_TIMEOUT(playing(*host) && playing(*guest), connectMs);
         guest->form1.N2Click();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            host->windows.anyPlay.plays().on() && guest->windows.anyPlay.plays().on(), crossMs);
+        QTRY_VERIFY_WITH_TIMEOUT(host->form1.plays().on() && guest->form1.plays().on(), crossMs);
         std::unique_ptr<Machine>& leaving = guestLeaves ? guest : host;
         Machine& staying = guestLeaves ? *host : *guest;
         leaving.reset();
         QTRY_VERIFY_WITH_TIMEOUT(notice(staying).contains(QStringLiteral("ушёл")), crossMs);
-        QVERIFY(!staying.windows.anyPlay.plays().on());
-        QVERIFY(!staying.form1.T1.enabled());
+        QVERIFY(!staying.form1.plays().on());
+        QVERIFY(!staying.schedule().timerEnabled(GameTimer::T1));
     }
 
     // A join that fails says why, never that somebody left.

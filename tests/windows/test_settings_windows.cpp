@@ -106,15 +106,17 @@ private slots:
 
         // Opening the dialog does not pause a running game; closing it ends the game.
         f.form1.N2Click();
+        QVERIFY(f.commandsApplied());
         form.S->setValue(200);
         form.RItems->button(1)->setChecked(true);
         form.CB1->setChecked(true);
         form.B1->setCurrentIndex(0);
         form.CB3->setChecked(false);
         form.CB4->setChecked(true);
-        QVERIFY(!f.state.GameStopped);
+        QVERIFY(!f.gameState().GameStopped);
         QCOMPARE(f.state.PaddleSpeed, 17); // nothing applies before the dialog closes
         form.close();
+        QVERIFY(f.commandsApplied());
         QVERIFY(!form.isVisible());
         QCOMPARE(f.state.PaddleSpeed, 200);
         QCOMPARE(f.state.BallSpeedMode, IncreasingSpeed);
@@ -122,8 +124,8 @@ private slots:
         QCOMPARE(f.state.AI1Level, WeakLevel);
         QCOMPARE(f.state.AI2Level, HardLevel);
         QVERIFY(!f.state.Mouse1 && f.state.Mouse2);
-        QVERIFY(f.state.GameStopped);
-        QVERIFY(!f.form1.T1.enabled());
+        QVERIFY(f.gameState().GameStopped);
+        QVERIFY(!f.schedule().timerEnabled(GameTimer::T1));
         QCOMPARE(f.form1.borderStyle(), BorderStyle::Sizeable);
     }
 
@@ -131,10 +133,12 @@ private slots:
         GameFixture f;
         f.form1.N8Click();
         f.form1.N2Click();
-        f.state.Score1 = 3;
+        QVERIFY(f.commandsApplied());
+        f.setPlay([](MatchSnapshot& snapshot) { snapshot.game.Score1 = 3; });
         f.windows.Form4.close();
-        QVERIFY(f.state.GameStopped);
-        QCOMPARE(f.state.Score1, 3);
+        QVERIFY(f.commandsApplied());
+        QVERIFY(f.gameState().GameStopped);
+        QCOMPARE(f.gameState().Score1, 3);
         QCOMPARE(f.state.PaddleSpeed, 3);
     }
 
@@ -148,6 +152,7 @@ private slots:
         QVERIFY(form.CB2->isChecked());
         QCOMPARE(form.S->value(), 99);
         form.close();
+        QVERIFY(f.commandsApplied());
         // The next show reloads from the settings.
         f.state.AI2Enabled = false;
         f.form1.N8Click();
@@ -223,6 +228,7 @@ private slots:
         QCOMPARE(form.RItems->checkedId(), 0);
         QCOMPARE(tabFrom(form.CB1, true), form.RItems->button(0));
         form.close();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.state.BallSpeedMode, RandomSpeed);
     }
 
@@ -256,6 +262,7 @@ private slots:
         QTest::keyClicks(editor, typed);
         QCOMPARE(editor->text(), typed); // the field takes what was typed
         form.close();
+        QVERIFY(f.commandsApplied());
         QTEST(static_cast<int>(f.state.PaddleSpeed), "applied");
     }
 
@@ -294,6 +301,7 @@ private slots:
         QLineEdit* editor = f.windows.Form4.S->findChild<QLineEdit*>();
         QCOMPARE(editor->text(), QStringLiteral("123"));
         f.windows.Form4.close();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(static_cast<int>(f.state.PaddleSpeed), 123);
         // The locale's 42 then an ASCII 7: other digits cannot be typed, they would read as no
         // number.
@@ -324,6 +332,7 @@ private slots:
         QCOMPARE(panelColour(form), QColor(Qt::red));
 
         form.close();
+        QVERIFY(f.commandsApplied());
         QCOMPARE(f.form1.field().color(), QColor(Qt::red));
 
         // A later show loads the field's colour into the panel, and the dialog still starts at red.
@@ -380,6 +389,7 @@ private slots:
         f.form1.N11Click();
         QCOMPARE(lines(form.M).size(), 6);
         form.close();
+        QVERIFY(f.commandsApplied());
         QVERIFY(form.M->toPlainText().isEmpty());
         f.form1.N11Click();
         QCOMPARE(lines(form.M), (QStringList{"1 игрок:", "Управление ИИ",

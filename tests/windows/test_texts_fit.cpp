@@ -158,10 +158,10 @@ void addComputerHelp(FitList& fits, TForm6& form) {
 }
 
 // The menu bar stays one line across the field's width, scores of three digits included.
-void addMenuBar(FitList& fits, TForm1& form) {
+void addMenuBar(FitList& fits, GameFixture& game) {
+    TForm1& form = game.form1;
     form.show();
-    form.showScore(ScoreItem::N13, 999);
-    form.showScore(ScoreItem::N14, 999);
+    game.setScores(999, 999);
     QMenuBar* bar = form.menuBar();
     QStringList items;
     for (QAction* item : bar->actions())
@@ -197,7 +197,7 @@ private slots:
         translations.install();
         GameFixture game;
         FitList fits(language);
-        addMenuBar(fits, game.form1);
+        addMenuBar(fits, game);
         addSettings(fits, game.windows.Form4);
         addKeyBinding(fits, game.windows.Form3);
         addControlState(fits, game);

@@ -1,0 +1,48 @@
+#include "LocalGame.h"
+
+#include "TForm1.h"
+
+#include <chrono>
+
+namespace {
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+LocalGame::LocalGame(const GameState& settings, cdkeyboard& keyboard, TForm1& form1)
+    : form1_(form1), session_({.settings = settings,
+                               .keyboard = keyboard,
+                               .fieldSize =
+                                   [&form1] {
+                                       return FieldSize{form1.outerWidth(), form1.outerHeight()};
+                                   },
+                               .drawSeed = clockSeed},
+                              [this](bool playing) {
+                                  if (shown_)
+                                      form1_.plays().set(playing);
+                              }),
+      pacer_([this] { return session_.runTick(); },
+             [this](int) {
+                 if (shown_)
+                     form1_.matchTicked();
+                 return session_.wantsTicks();
+             }) {
+    showInWindow();
+}
+
+void LocalGame::showInWindow() {
+    shown_ = true;
+    form1_.showMatch(session_, [this] { pacer_.wake(); });
+    form1_.plays().set(session_.confirmed().playing());
+}
+
+void LocalGame::endNow() {
+    shown_ = false;
+    if (session_.confirmed().gameStopped)
+        return;
+    session_.give(MatchCommand::End);
+    session_.runTick();
+}
