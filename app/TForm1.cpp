@@ -94,9 +94,15 @@ void TForm1::give(MatchCommand command) {
     wakePacer_();
 }
 
+// While the match ticks, the presentation rides on its pacer's wake-ups, every 20 ms of ticks, so
+// that the process wakes once a control tick and no more. At rest, T4 shows the last positions.
 void TForm1::matchTicked() {
     showConfirmed();
-    wakePresentation();
+    const std::uint64_t tick = shown_->newest().tick();
+    if (!shown_->wantsTicks() || tick < drawnAtTick_)
+        wakePresentation();
+    else if (tick - drawnAtTick_ >= presentationIntervalMs / controlTickMs)
+        T4Timer();
 }
 
 void TForm1::showConfirmed() {
@@ -147,10 +153,10 @@ void TForm1::T4Timer() {
     field_->setSpriteTop(field_->p2(), state.Paddle2Y);
     field_->setSpriteTop(field_->m(), state.BallY);
     field_->setSpriteLeft(field_->m(), state.BallX);
-    // A match at rest moves nothing until a command or a new size, so the presentation rests
-    // instead of waking the process 50 times a second for nothing.
-    if (!shown_->wantsTicks())
-        T4.setEnabled(false);
+    drawnAtTick_ = shown_->newest().tick();
+    // Until a command, a tick or a new size, nothing moves: the presentation rests instead of
+    // waking the process 50 times a second for nothing.
+    T4.setEnabled(false);
 }
 
 void TForm1::setOuterSize(std::int32_t width, std::int32_t height) {

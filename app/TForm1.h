@@ -1,6 +1,7 @@
 // The main window, a view of the match it shows: the playing field with its three sprites, drawn by
-// the presentation tick from the match's newest state; the menu with the game commands, which go
-// to the match, and the two scores, the Pause mark and the border, from its confirmed ticks.
+// the presentation tick (every 20 ms of the match's ticks, or once by T4 when it comes to rest)
+// from the match's newest state; the menu with the game commands, which go to the match, and the
+// two scores, the Pause mark and the border, from its confirmed ticks.
 #pragma once
 
 #include "GameCommands.h"
@@ -89,6 +90,8 @@ private:
     MatchSession* shown_ = nullptr;
     std::function<void()> wakePacer_;
     PlayReport plays_;
+    // The match's tick the field last showed.
+    std::uint64_t drawnAtTick_ = 0;
 
 public:
     MainMenu MainMenu1;

@@ -235,7 +235,7 @@ private slots:
     }
 
     // Stopped or paused, nothing moves: the presentation shows the last positions, then rests
-    // until a game timer starts or the window is resized.
+    // until the game runs again or the window is resized.
     void presentationRestsWhileNoGameRuns() {
         GameFixture f;
         f.form1.show();
@@ -243,11 +243,11 @@ private slots:
         QTRY_VERIFY(!f.form1.T4.enabled());
         QCOMPARE(f.form1.field().p2().rect().topLeft(), QPoint(716, 0));
 
+        // While the game runs, its ticks draw the field every 20 ms of them, and T4 rests.
         f.form1.N2Click();
         QVERIFY(f.commandsApplied());
-        QVERIFY(f.form1.T4.enabled());
-        QTRY_COMPARE(f.form1.field().m().rect().topLeft(),
-                     QPoint(f.gameState().BallX, f.gameState().BallY));
+        QTRY_VERIFY(f.form1.field().m().rect().left() != 362);
+        QVERIFY(!f.form1.T4.enabled());
         f.form1.N3Click();
         QVERIFY(f.commandsApplied());
         const QPoint pausedAt(f.gameState().BallX, f.gameState().BallY);
@@ -256,7 +256,7 @@ private slots:
 
         f.form1.N3Click();
         QVERIFY(f.commandsApplied());
-        QVERIFY(f.form1.T4.enabled());
+        QTRY_VERIFY(f.form1.field().m().rect().topLeft() != pausedAt);
 
         // A resize after the game lays the ball out anew; the presentation puts it back where the
         // game left it.
