@@ -1,8 +1,11 @@
 // What --desync-log writes: two machines playing one match over ENet on 127.0.0.1 log the same
-// match and the same confirmed ticks, one line each from the first, with the same inputs and
-// hashes; a desync's line names its tick and, where it was found, both hashes.
+// match and the same confirmed ticks from the first, with the same inputs and hashes, as
+// recordings the replay plays through without parting; a desync is kept with its tick and, where
+// it was found, both hashes; a host's matches follow each other in its log.
 #include "DesyncLog.h"
 #include "NetworkMatch.h"
+#include "RecordingReader.h"
+#include "ReplaySession.h"
 #include "ScriptedSide.h"
 
 #include <QFile>
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t ticksToLog = 200;
+constexpr std::uint64_t ticksToLog = 250;
 
 // A match with a made-up player that logs to `path`.
 struct LoggingMachine {
@@ -32,14 +35,24 @@ struct LoggingMachine {
     NetworkMatch match;
 };
 
-QList<QByteArray> linesOf(const QString& path) {
+// The log at `path`, read as the replay reads it; empty when refused.
+std::vector<RecordedMatch> matchesIn(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    const QByteArray bytes = file.readAll();
+    RecordingRead read = readRecording({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())});
+    if (!read.recording)
+        qWarning("%s", describe(read.fault).c_str());
+    return read.recording ? std::move(read.recording->matches) : std::vector<RecordedMatch>{};
+}
+
+std::vector<TickInputs> inputsOf(const RecordedMatch& match) {
+    std::vector<TickInputs> ticks;
+    for (const RecordedRun& run : match.runs)
+        ticks.insert(ticks.end(), run.ticks, run.record.inputs);
+    return ticks;
 }
 
 } // namespace
@@ -62,66 +75,99 @@ private slots:
             QVERIFY(!host.match.session()->desync() && !guest.match.session()->desync());
             guest.match.leave();
         }
-        const QList<QByteArray> host = linesOf(hostPath);
-        const QList<QByteArray> guest = linesOf(guestPath);
-        QVERIFY(host.size() > 3 && guest.size() > 3);
-        QCOMPARE(host[0], QByteArray("myacheboy desync log, protocol " +
-                                     QByteArray::number(protocolVersion) + ", host (left side)"));
-        QCOMPARE(guest[0],
-                 QByteArray("myacheboy desync log, protocol " +
-                            QByteArray::number(protocolVersion) + ", guest (right side)"));
-        QCOMPARE(host[1],
-                 "match: seed 0000000000000063, field 360x260, paddle speed 3, speed mode 0");
-        QCOMPARE(guest[1], host[1]);
-        QCOMPARE(guest[2], host[2]);
+        const std::vector<RecordedMatch> host = matchesIn(hostPath);
+        const std::vector<RecordedMatch> guest = matchesIn(guestPath);
+        QCOMPARE(host.size(), 1u);
+        QCOMPARE(guest.size(), 1u);
+        QCOMPARE(host[0].place, MatchPlace::Host);
+        QCOMPARE(guest[0].place, MatchPlace::Guest);
+        QVERIFY(host[0].config == (MatchConfig{.seed = 99, .width = 360, .height = 260}));
+        QVERIFY(guest[0].config == host[0].config);
+        QVERIFY(host[0].end && guest[0].end && !host[0].desync && !guest[0].desync);
 
-        // Ticks from 0 in order, none left out; where both logged a tick, the very same line.
-        const qsizetype ticks = std::min(host.size(), guest.size()) - 3;
-        QVERIFY(ticks >= static_cast<qsizetype>(ticksToLog));
-        for (qsizetype tick = 0; tick < ticks; ++tick) {
-            const QByteArray& line = host[tick + 3];
-            QVERIFY2(line.startsWith(QByteArray::number(tick) + ": "), line.constData());
-            QCOMPARE(line.count('|'), 2);
-            QCOMPARE(guest[tick + 3], line);
-        }
+        // Ticks from 0, none left out; where both logged a tick, the very same inputs, and the
+        // same hash every second.
+        const std::vector<TickInputs> hostTicks = inputsOf(host[0]);
+        const std::vector<TickInputs> guestTicks = inputsOf(guest[0]);
+        const std::size_t ticks = std::min(hostTicks.size(), guestTicks.size());
+        QVERIFY(ticks >= ticksToLog);
+        QVERIFY(std::equal(hostTicks.begin(), hostTicks.begin() + static_cast<qsizetype>(ticks),
+                           guestTicks.begin()));
+        QVERIFY(host[0].hashes.size() >= 2);
+        for (std::size_t i = 0; i < std::min(host[0].hashes.size(), guest[0].hashes.size()); ++i)
+            QVERIFY(host[0].hashes[i] == guest[0].hashes[i]);
         // The made-up players pressed keys, each its own: both sides' inputs are logged, in their
         // places.
-        QVERIFY(std::any_of(host.begin() + 3, host.end(), [](const QByteArray& line) {
-            const QList<QByteArray> parts = line.split('|');
-            return parts[0].contains(" u") || parts[0].contains("d ");
+        QVERIFY(std::ranges::any_of(hostTicks, [](const TickInputs& tick) {
+            return tick.left.upHeld || tick.left.downHeld;
         }));
-        QVERIFY(std::any_of(host.begin() + 3, host.end(), [](const QByteArray& line) {
-            const QList<QByteArray> parts = line.split('|');
-            return parts[0].mid(parts[0].indexOf(' ')) != parts[1];
-        }));
+        QVERIFY(std::ranges::any_of(
+            hostTicks, [](const TickInputs& tick) { return tick.left != tick.right; }));
+
+        // Each log replays to its end, every hash in it equal to the replay's.
+        for (const RecordedMatch& log : {host[0], guest[0]}) {
+            ReplaySession replay(log);
+            for (std::size_t t = 0; t < log.ticks() && replay.wantsTicks(); ++t)
+                replay.runTick();
+            QVERIFY(replay.finished());
+            QVERIFY(!replay.parting());
+        }
     }
 
-    void aDesyncNamesItsTickAndHashes_data() {
+    void aDesyncIsKeptWithItsTickAndHashes_data() {
         QTest::addColumn<bool>("foundHere");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("found here")
-            << true
-            << QByteArray("desync at tick 1234 (ticks before 1200 agreed): chained hash here "
-                          "00000000deadbeef, there 0123456789abcdef");
-        QTest::newRow("told by the other side")
-            << false << QByteArray("desync at tick 1234, found by the other side");
+        QTest::newRow("found here") << true;
+        QTest::newRow("told by the other side") << false;
     }
-    void aDesyncNamesItsTickAndHashes() {
+    void aDesyncIsKeptWithItsTickAndHashes() {
         QFETCH(bool, foundHere);
         QTemporaryDir dir;
         const QString path = dir.filePath("desync.log");
+        const Desync desync = foundHere ? Desync{.tick = 1234,
+                                                 .agreedTicks = 1200,
+                                                 .foundHere = true,
+                                                 .localHash = 0xdeadbeef,
+                                                 .remoteHash = 0x0123456789abcdef}
+                                        : Desync{.tick = 1234};
         {
             DesyncLog log;
             QVERIFY(log.open(path, PeerRole::Guest, MatchConfig{}));
-            log.desync({.tick = 1234,
-                        .agreedTicks = 1200,
-                        .foundHere = foundHere,
-                        .localHash = 0xdeadbeef,
-                        .remoteHash = 0x0123456789abcdef});
+            for (std::uint64_t tick = 0; tick < 1240; ++tick)
+                log.confirmed(tick, {}, tick);
+            log.desync(desync);
         }
-        const QList<QByteArray> lines = linesOf(path);
-        QCOMPARE(lines.size(), 4);
-        QTEST(lines.last(), "line");
+        const std::vector<RecordedMatch> matches = matchesIn(path);
+        QCOMPARE(matches.size(), 1u);
+        QCOMPARE(matches[0].ticks(), 1240u);
+        QVERIFY(matches[0].end);
+        QVERIFY(matches[0].desync == (RecordedDesync{.tick = 1234,
+                                                     .agreedTicks = foundHere ? 1200u : 0u,
+                                                     .foundHere = foundHere,
+                                                     .localHash = desync.localHash,
+                                                     .remoteHash = desync.remoteHash}));
+    }
+
+    // A host plays one guest after another: each match follows the one before in its log, and a
+    // greeting whose match never ran a tick leaves nothing.
+    void aHostsMatchesFollowEachOther() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("host.log");
+        {
+            DesyncLog log;
+            QVERIFY(log.open(path, PeerRole::Host, MatchConfig{.seed = 1}));
+            for (std::uint64_t tick = 0; tick < 150; ++tick)
+                log.confirmed(tick, {}, tick);
+            QVERIFY(log.open(path, PeerRole::Host, MatchConfig{.seed = 2}));
+            QVERIFY(log.open(path, PeerRole::Host, MatchConfig{.seed = 3}));
+            for (std::uint64_t tick = 0; tick < 20; ++tick)
+                log.confirmed(tick, {}, tick);
+        }
+        const std::vector<RecordedMatch> matches = matchesIn(path);
+        QCOMPARE(matches.size(), 2u);
+        QCOMPARE(matches[0].config.seed, 1u);
+        QCOMPARE(matches[0].ticks(), 150u);
+        QCOMPARE(matches[1].config.seed, 3u);
+        QCOMPARE(matches[1].ticks(), 20u);
     }
 
     void aPathThatCannotBeWrittenIsRefused() {
