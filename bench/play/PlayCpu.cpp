@@ -126,9 +126,9 @@ void printPlayCpu(const PlayCpuFigures& start, const PlayCpuFigures& maximised) 
     for (const auto& [thread, runs] : start.threadRunsPerSecond) {
         const auto other = maximised.threadRunsPerSecond.find(thread);
         const std::string label = "  put on a CPU per s, median: " + thread;
-        report_lines::ratioRow(label.c_str(),
-                               other == maximised.threadRunsPerSecond.end() ? 0 : median(other->second),
-                               median(runs));
+        report_lines::ratioRow(
+            label.c_str(), other == maximised.threadRunsPerSecond.end() ? 0 : median(other->second),
+            median(runs));
     }
     if (!start.lateMicros.empty()) {
         std::printf("ticks begun late (ms): median / p95 / max of every tick of the runs\n");

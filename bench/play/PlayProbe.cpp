@@ -76,9 +76,8 @@ int runGameProbe(const char* program, const Mode& mode) {
         QTimer::singleShot(0, &form, [&game, &form, &report, mode] {
             if (mode.maximised)
                 play_setup::fillScreen(form);
-            QTimer::singleShot(play_setup::layoutSettleMs, &form, [&game, &form, &report] {
-                startPlaying(game, form, report);
-            });
+            QTimer::singleShot(play_setup::layoutSettleMs, &form,
+                               [&game, &form, &report] { startPlaying(game, form, report); });
         });
     });
 }
