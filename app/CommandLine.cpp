@@ -74,6 +74,9 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
             gameText("CommandLine", "Лишние аргументы: %1").arg(positional.join(QLatin1Char(' '))));
     if (parser.isSet(host) && parser.isSet(join))
         return fault(gameText("CommandLine", "Либо --host, либо --join, но не оба."));
+    // Two writers of one file would tear each other's blocks apart.
+    if (parser.isSet(record) && parser.value(record) == parser.value(desyncLog))
+        return fault(gameText("CommandLine", "--record и --desync-log пишут в разные файлы."));
     if (parser.isSet(replay) && (parser.isSet(host) || parser.isSet(join) || parser.isSet(record)))
         return fault(
             gameText("CommandLine", "--replay не сочетается с --host, --join и --record."));

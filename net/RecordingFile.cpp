@@ -20,9 +20,8 @@ bool RecordingFile::open(const QString& path, QString& reason) {
     return true;
 }
 
-void RecordingFile::beginMatch(MatchPlace place, const MatchConfig& config) {
-    if (writer_)
-        writer_->beginMatch(place, config);
+bool RecordingFile::beginMatch(MatchPlace place, const MatchConfig& config) {
+    return writer_ && writer_->beginMatch(place, config);
 }
 
 void RecordingFile::tick(const TickRecord& record, std::uint64_t stateHash) {

@@ -21,8 +21,11 @@ public:
     bool isOpen() const { return writer_.has_value(); }
     const QString& path() const { return path_; }
 
-    // Ends the match under way, if any, and starts the next.
-    void beginMatch(MatchPlace place, const MatchConfig& config);
+    // Ends the match under way, if any, and starts the next; false when none could start (no file,
+    // a configuration out of range, a file full).
+    bool beginMatch(MatchPlace place, const MatchConfig& config);
+    // Ticks of the match under way so far.
+    std::uint32_t ticks() const { return writer_ ? writer_->ticks() : 0; }
     // The match's next tick, with the snapshotHash of the state after it.
     void tick(const TickRecord& record, std::uint64_t stateHash);
     // Writes where the match came apart, and ends it.

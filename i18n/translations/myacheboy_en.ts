@@ -83,6 +83,10 @@
         <source>--replay не сочетается с --host, --join и --record.</source>
         <translation>--replay goes with none of --host, --join and --record.</translation>
     </message>
+    <message>
+        <source>--record и --desync-log пишут в разные файлы.</source>
+        <translation>--record and --desync-log write to two different files.</translation>
+    </message>
 </context>
 <context>
     <name>ControlStateLines</name>

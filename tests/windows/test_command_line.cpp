@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("replay and record")
             << QStringList{"--replay", "/tmp/r", "--record", "/tmp/s"} << 2;
         QTest::newRow("record without a file") << QStringList{"--record"} << 2;
+        QTest::newRow("record into the desync log")
+            << QStringList{"--host", "--record", "/tmp/r", "--desync-log", "/tmp/r"} << 2;
     }
     void refusedOrHelped() {
         QFETCH(QStringList, arguments);
