@@ -18,12 +18,13 @@ CpuSpan cpuSpanBetween(const CpuMark& from, const CpuMark& to) {
                                              const proc_readings::Schedule& after) {
         return static_cast<double>(after.runs - before.runs) / wallSeconds;
     };
-    return {(to.processSeconds - from.processSeconds) / wallSeconds * 100,
-            (to.processSchedule.onCpuSeconds - from.processSchedule.onCpuSeconds) / wallSeconds *
-                100,
-            (to.serverSeconds - from.serverSeconds) / wallSeconds * 100,
-            runsPerSecond(from.processSchedule, to.processSchedule),
-            runsPerSecond(from.serverSchedule, to.serverSchedule)};
+    return {
+        (to.processSeconds - from.processSeconds) / wallSeconds * 100,
+        (to.processSchedule.onCpuSeconds - from.processSchedule.onCpuSeconds) / wallSeconds * 100,
+        (to.serverSeconds - from.serverSeconds) / wallSeconds * 100,
+        runsPerSecond(from.processSchedule, to.processSchedule),
+        runsPerSecond(from.serverSchedule, to.serverSchedule),
+        static_cast<double>(to.processSchedule.sleeps - from.processSchedule.sleeps) / wallSeconds};
 }
 
 CpuSpan measureCpuSpan(pid_t process, pid_t server, int seconds) {

@@ -11,6 +11,7 @@ struct CpuSpan {
     double serverPercent;        // the X server's utime+stime, % of one core
     double processRunsPerSecond; // times its threads were put on a CPU, per second
     double serverRunsPerSecond;
+    double processWakeUpsPerSecond; // times its threads slept and woke, per second
 };
 
 // What the process and the server had used by one moment.

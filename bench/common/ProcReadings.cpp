@@ -12,13 +12,17 @@ namespace proc_readings {
 
 namespace {
 
-long statusKiB(pid_t pid, std::string_view field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+long statusCount(const std::filesystem::path& path, std::string_view field) {
+    std::ifstream status(path);
     std::string line;
     while (std::getline(status, line))
         if (line.starts_with(field))
             return std::stol(line.substr(field.size()));
     return -1;
+}
+
+long statusKiB(pid_t pid, std::string_view field) {
+    return statusCount("/proc/" + std::to_string(pid) + "/status", field);
 }
 
 } // namespace
@@ -56,6 +60,7 @@ Schedule schedule(pid_t pid) {
     for (const auto& [name, thread] : scheduleByThreadName(pid)) {
         total.onCpuSeconds += thread.onCpuSeconds;
         total.runs += thread.runs;
+        total.sleeps += thread.sleeps;
     }
     return total;
 }
@@ -75,6 +80,7 @@ std::map<std::string, Schedule> scheduleByThreadName(pid_t pid) {
             Schedule& thread = threads[name];
             thread.onCpuSeconds += static_cast<double>(taskNs) / 1e9;
             thread.runs += runs;
+            thread.sleeps += statusCount(task.path() / "status", "voluntary_ctxt_switches:");
         }
     }
     return threads;

@@ -18,9 +18,11 @@ double cpuSeconds(pid_t pid);
 struct Schedule {
     double onCpuSeconds = 0; // the scheduler's own nanosecond count, finer than utime and stime
     long long runs = 0;      // times a thread was put on a CPU: wake-ups, and resumptions
+    long long sleeps = 0;    // times a thread gave up its CPU to wait: each ends in a wake-up
 };
 
-// What /proc/<pid>/task/*/schedstat says, summed over all threads.
+// What /proc/<pid>/task/*/schedstat (and each task's status for the sleeps: its
+// voluntary_ctxt_switches) says, summed over all threads.
 Schedule schedule(pid_t pid);
 // The same per thread name (/proc/<pid>/task/*/comm): threads of one name are summed.
 std::map<std::string, Schedule> scheduleByThreadName(pid_t pid);

@@ -1,9 +1,9 @@
 // How much each way of reading the X keyboard costs the game's control tick: the key read
-// probe with every reader in turn, under an Xvfb server of its own, its CPU and wake-ups and the
-// X server's over the same span, and how long each poll took. The raw reader runs twice: as it is,
-// and with Shift held the whole time by xdotool, as a player holds a key (it then asks for a key
-// map at every poll). After the span, the raw readers' probes time starting listening with its
-// first poll (New, resume) and stopping it (Pause, End).
+// probe, its pacer polling at every tick, with every reader in turn, under an Xvfb server of its
+// own, its CPU and wake-ups and the X server's over the same span, and how long each poll took. The
+// raw reader runs twice: as it is, and with Shift held the whole time by xdotool, as a player holds
+// a key (it then asks for a key map at every poll). After the span, the raw readers' probes time
+// starting listening with its first poll (New, resume) and stopping it (Pause, End).
 #include "BenchSession.h"
 #include "CpuSpan.h"
 #include "DisplayCommand.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
              {"own-keymap", "own-keymap", "key map, own connection", false},
              {"raw", "raw", "XInput 2 raw events", false},
              {"raw-held", "raw-held", "raw, a key held", true}}};
-        std::printf("T1 polls the keyboard every 10 ms; T2, T3 at 10 ms, T4 at 20 ms; no window\n");
+        std::printf("the game's pacer polls the keyboard every control tick of 10 ms; no window\n");
         std::printf("%d run(s) of %d s per reader, in rotating order; raw: then 200 stops and "
                     "starts of listening, 20 ms apart\n",
                     runs, seconds);

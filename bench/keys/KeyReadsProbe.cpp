@@ -1,5 +1,5 @@
-// The game's timers in an application with no window, T1 polling the keyboard record as the
-// game's control tick does, through one of the ways to read the X keyboard:
+// The game's pacer in an application with no window, each control tick polling the keyboard record
+// as the game's does, through one of the ways to read the X keyboard:
 //   bench_key_reads_probe none|keymap|own-keymap|raw|raw-held <seconds>
 // none reads nothing; keymap asks for the key map on Qt's own connection (a round trip each read);
 // own-keymap does the same on a connection of its own; raw keeps the states from XInput 2 raw key
@@ -11,14 +11,13 @@
 //          <stop max us>
 // (a start: setListening(true) and the first poll after it; a stop: setListening(false)). It runs
 // on until it is stopped.
-#include "GameTerms.h"
 #include "ListenCycles.h"
+#include "Match.h"
 #include "MonotonicClock.h"
 #include "Options.h"
+#include "Pacer.h"
 #include "Percentiles.h"
 #include "SnapshotInput.h"
-#include "TimerRules.h"
-#include "WindowTimer.h"
 #include "X11Connection.h"
 #include "X11KeymapSource.h"
 #include "X11RawKeySource.h"
@@ -97,17 +96,17 @@ int main(int argc, char** argv) {
 
     std::vector<double> pollUs;
     bool recording = true;
-    const auto idle = [] {};
-    WindowTimer t1(controlIntervalMs, true, [&] {
-        const long long before = bench_clock::monotonicNs();
-        InputClear(keyboard);
-        KeyboardPoll(keyboard);
-        if (recording)
-            pollUs.push_back(static_cast<double>(bench_clock::monotonicNs() - before) / 1e3);
-    });
-    WindowTimer t2(timer_rules::minimumPeriodMs, true, idle);
-    WindowTimer t3(timer_rules::minimumPeriodMs, true, idle);
-    WindowTimer t4(presentationIntervalMs, true, idle);
+    Pacer pacer(
+        [&] {
+            const long long before = bench_clock::monotonicNs();
+            InputClear(keyboard);
+            KeyboardPoll(keyboard);
+            if (recording)
+                pollUs.push_back(static_cast<double>(bench_clock::monotonicNs() - before) / 1e3);
+            return controlTickMs * 1000;
+        },
+        [](int) { return true; });
+    pacer.wake();
     std::printf("ready %s\n", argv[1]);
     std::fflush(stdout);
     QTimer::singleShot(seconds * 1000, [&] {

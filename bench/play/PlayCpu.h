@@ -9,7 +9,7 @@
 #include <vector>
 
 struct PlayCpuFigures {
-    std::string name;                     // "game", "before", "yardstick"
+    std::string name;                     // "game", "before", "yardstick", "pacer alone"
     std::string probe;                    // the program
     std::vector<std::string> arguments;   // its mode, size and players
     std::string window;                   // what the probe said of its window in the last run
@@ -18,11 +18,12 @@ struct PlayCpuFigures {
     std::vector<double> serverPercent;    // Xvfb over the same span
     std::vector<double> totalPercent;     // program + Xvfb
     std::vector<double> runsPerSecond;    // times its threads were put on a CPU
+    std::vector<double> wakeUpsPerSecond; // times its threads slept and woke
     std::vector<double> serverRunsPerSecond;
     std::vector<double> paintsPerSecond; // paint events of the program's widgets
     std::vector<double> pixelsPerSecond; // pixels those events asked to repaint
-    // Times each of its threads, by name, was put on a CPU, per s.
-    std::map<std::string, std::vector<double>> threadRunsPerSecond;
+    // Times each of its threads, by name, slept and woke, per s.
+    std::map<std::string, std::vector<double>> threadWakeUpsPerSecond;
     // How late each tick began, in µs, every tick of every span; none from a probe that does not
     // say (the yardstick, an earlier build).
     std::vector<double> lateMicros;
@@ -35,6 +36,8 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
 // One program at both sizes side by side.
 void printPlayCpu(const PlayCpuFigures& start, const PlayCpuFigures& maximised);
 
-// The game against the yardstick at both sizes, and the verdicts on the targets.
+// The game against the yardstick at both sizes, and the verdicts on the targets; beside them the
+// game against its pacer alone, which has no target.
 void judgePlayCpu(const PlayCpuFigures& gameStart, const PlayCpuFigures& gameMaximised,
-                  const PlayCpuFigures& yardstickStart, const PlayCpuFigures& yardstickMaximised);
+                  const PlayCpuFigures& yardstickStart, const PlayCpuFigures& yardstickMaximised,
+                  const PlayCpuFigures& pacerStart, const PlayCpuFigures& pacerMaximised);

@@ -41,20 +41,29 @@ void measureCpu(std::vector<PlayCpuFigures*> programs, const RunContext& context
                            options.cpuSeconds);
 }
 
+// One program at both sizes.
+struct SizePair {
+    PlayCpuFigures start;
+    PlayCpuFigures maximised;
+};
+
+SizePair pairFor(const char* name, const std::string& probe, const char* mode,
+                 const char* players) {
+    return {figuresFor(name, probe, mode, "start", players),
+            figuresFor(name, probe, mode, "maximised", players)};
+}
+
 void measurePlayers(const char* players, const std::string& probe, const std::string& beforeProbe,
                     const RunContext& context, const PlayOptions& options) {
-    PlayCpuFigures gameStart = figuresFor("game", probe, "play", "start", players);
-    PlayCpuFigures gameMaximised = figuresFor("game", probe, "play", "maximised", players);
-    PlayCpuFigures yardStart = figuresFor("yardstick", probe, "yardstick", "start", players);
-    PlayCpuFigures yardMaximised =
-        figuresFor("yardstick", probe, "yardstick", "maximised", players);
-    PlayCpuFigures beforeStart = figuresFor("before", beforeProbe, "play", "start", players);
-    PlayCpuFigures beforeMaximised =
-        figuresFor("before", beforeProbe, "play", "maximised", players);
-    std::vector<PlayCpuFigures*> programs{&gameStart, &yardMaximised, &gameMaximised, &yardStart};
+    SizePair game = pairFor("game", probe, "play", players);
+    SizePair yardstick = pairFor("yardstick", probe, "yardstick", players);
+    SizePair pacer = pairFor("pacer alone", probe, "pacer", players);
+    SizePair before = pairFor("before", beforeProbe, "play", players);
+    std::vector<PlayCpuFigures*> programs{&game.start,     &yardstick.maximised, &pacer.start,
+                                          &game.maximised, &yardstick.start,     &pacer.maximised};
     if (!beforeProbe.empty()) {
-        programs.insert(programs.begin() + 2, &beforeStart);
-        programs.push_back(&beforeMaximised);
+        programs.insert(programs.begin() + 3, &before.start);
+        programs.push_back(&before.maximised);
     }
     printLoad((std::string("before the CPU runs, ") + players + " players").c_str());
     measureCpu(programs, context, options);
@@ -62,11 +71,12 @@ void measurePlayers(const char* players, const std::string& probe, const std::st
     std::printf("\ncpu with %s players: %d run(s) of %d s per program and size, from %d s after "
                 "the play started\n",
                 players, options.cpuRuns, options.cpuSeconds, options.settleSeconds);
-    printPlayCpu(gameStart, gameMaximised);
-    printPlayCpu(yardStart, yardMaximised);
+    for (const SizePair* pair : {&game, &yardstick, &pacer})
+        printPlayCpu(pair->start, pair->maximised);
     if (!beforeProbe.empty())
-        printPlayCpu(beforeStart, beforeMaximised);
-    judgePlayCpu(gameStart, gameMaximised, yardStart, yardMaximised);
+        printPlayCpu(before.start, before.maximised);
+    judgePlayCpu(game.start, game.maximised, yardstick.start, yardstick.maximised, pacer.start,
+                 pacer.maximised);
 }
 
 void run(const PlayOptions& options) {

@@ -5,13 +5,15 @@
 //                                           players nobody presses keys for; the match's T2 and
 //                                           T3 held at 10 ms, the shortest period they can have
 //   bench_play_probe yardstick start|maximised computers|keys
-//                                           the same window and moving pictures without the game
-//                                           (see Yardstick)
+//                                           the same window and moving pictures without the game,
+//                                           on four window timers (see Yardstick)
+//   bench_play_probe pacer start|maximised computers|keys
+//                                           the same on the game's pacer alone
 // and prints "ready <description>" once the game (or the yardstick) has started; while playing it
-// also prints its paint totals each second (see PaintTally), and the game how late each tick of
-// its pacer began that second (see PacerReport). The game sees no command line: runGame passes Qt
-// the program's name only. With MYACHEBOY_BENCH_PADS=1 or 2 in the environment the game plays
-// with that many virtual gamepads plugged in, idle.
+// also prints its paint totals each second (see PaintTally), and what runs on the pacer how late
+// each of its ticks began that second (see PacerReport). The game sees no command line: runGame
+// passes Qt the program's name only. With MYACHEBOY_BENCH_PADS=1 or 2 in the environment the game
+// plays with that many virtual gamepads plugged in, idle.
 #include "GameApplication.h"
 #include "GameWindows.h"
 #include "Options.h"
@@ -43,7 +45,7 @@ bool parseMode(int argc, char** argv, Mode& mode) {
     const std::string_view players(argv[3]);
     mode.maximised = size == "maximised";
     mode.computerPlayers = players == "computers";
-    return (mode.kind == "play" || mode.kind == "yardstick") &&
+    return (mode.kind == "play" || mode.kind == "yardstick" || mode.kind == "pacer") &&
            (mode.maximised || size == "start") && (mode.computerPlayers || players == "keys");
 }
 
@@ -87,10 +89,13 @@ int runGameProbe(const char* program, const Mode& mode) {
 int main(int argc, char** argv) {
     Mode mode;
     if (!parseMode(argc, argv, mode)) {
-        std::fprintf(stderr, "usage: %s play|yardstick start|maximised computers|keys\n", argv[0]);
+        std::fprintf(stderr, "usage: %s play|yardstick|pacer start|maximised computers|keys\n",
+                     argv[0]);
         return 2;
     }
-    if (mode.kind == "yardstick")
-        return runYardstick(argv[0], mode.maximised, mode.computerPlayers);
+    if (mode.kind != "play")
+        return runYardstick(argv[0],
+                            mode.kind == "pacer" ? YardstickLoop::Pacer : YardstickLoop::FourTimers,
+                            mode.maximised, mode.computerPlayers);
     return runGameProbe(argv[0], mode);
 }
