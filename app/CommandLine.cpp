@@ -47,7 +47,17 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
                  "Писать в <файл> ходы и проверочные суммы сетевой игры, чтобы найти причину, если "
                  "игры на двух машинах разойдутся."),
         gameText("CommandLine", "файл"));
-    parser.addOptions({help, host, join, port, name, desyncLog});
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        gameText("CommandLine",
+                 "Записать в <файл> каждую партию этого запуска, на одной машине или по сети, "
+                 "чтобы её можно было повторить."),
+        gameText("CommandLine", "файл"));
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        gameText("CommandLine", "Показать партии, записанные в <файл> с --record."),
+        gameText("CommandLine", "файл"));
+    parser.addOptions({help, host, join, port, name, desyncLog, record, replay});
     parser.addPositionalArgument(gameText("CommandLine", "адрес"),
                                  gameText("CommandLine", "Компьютер, где открыта игра (с --join)."),
                                  QStringLiteral("[%1]").arg(gameText("CommandLine", "адрес")));
@@ -64,11 +74,19 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
             gameText("CommandLine", "Лишние аргументы: %1").arg(positional.join(QLatin1Char(' '))));
     if (parser.isSet(host) && parser.isSet(join))
         return fault(gameText("CommandLine", "Либо --host, либо --join, но не оба."));
+    // Two writers of one file would tear each other's blocks apart.
+    if (parser.isSet(record) && parser.value(record) == parser.value(desyncLog))
+        return fault(gameText("CommandLine", "--record и --desync-log пишут в разные файлы."));
+    if (parser.isSet(replay) && (parser.isSet(host) || parser.isSet(join) || parser.isSet(record)))
+        return fault(
+            gameText("CommandLine", "--replay не сочетается с --host, --join и --record."));
     if (!parser.isSet(host) && !parser.isSet(join)) {
         if (parser.isSet(port) || parser.isSet(name) || parser.isSet(desyncLog))
             return fault(gameText(
                 "CommandLine", "--port, --name и --desync-log нужны только с --host или --join."));
-        return LaunchRequest{};
+        return LaunchRequest{.network = std::nullopt,
+                             .recordPath = parser.value(record),
+                             .replayPath = parser.value(replay)};
     }
 
     bool isNumber = false;
@@ -87,5 +105,5 @@ std::variant<LaunchRequest, int> readCommandLine(const QStringList& arguments) {
     network.port = static_cast<std::uint16_t>(portNumber);
     network.name = playerName;
     network.desyncLogPath = parser.value(desyncLog);
-    return LaunchRequest{network};
+    return LaunchRequest{.network = network, .recordPath = parser.value(record), .replayPath = {}};
 }

@@ -1,5 +1,6 @@
 // What the command line asks for: a game on this machine (no options), or hosting or joining a
-// game over a network, on a port, with a name shown to the other player.
+// game over a network, on a port, with a name shown to the other player; the run's matches
+// recorded to a file, or a recording played back.
 #pragma once
 
 #include "NetworkPlay.h"
@@ -15,6 +16,10 @@ constexpr std::uint16_t defaultGamePort = 47474;
 struct LaunchRequest {
     // None: a game on this machine.
     std::optional<NetworkPlay::Options> network;
+    // Where to record every match of the run; empty: nowhere.
+    QString recordPath;
+    // A recording to play back instead of a game; empty: none.
+    QString replayPath;
 };
 
 // Reads the program's arguments (the first is its name); needs the application made, for the

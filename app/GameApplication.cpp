@@ -14,6 +14,8 @@
 #include "LanguageChoice.h"
 #include "NetworkPlay.h"
 #include "PadInputLibrary.h"
+#include "RecordingFile.h"
+#include "ReplayPlay.h"
 #include "SdlPads.h"
 #include "X11Connection.h"
 #include "X11ScreenSaverSuspend.h"
@@ -28,7 +30,19 @@
 namespace {
 
 // Makes the game's own parts, runs the message loop, and takes the parts down again.
-int play(const LaunchRequest& request, const std::function<void(GameParts&)>& hook) {
+int play(const LaunchRequest& request, std::optional<Recording> toReplay,
+         const std::function<void(GameParts&)>& hook) {
+    // Made first, so that it outlives every match written into it.
+    RecordingFile recording;
+    if (QString reason;
+        !request.recordPath.isEmpty() && !recording.open(request.recordPath, reason)) {
+        std::fprintf(stderr, "%s\n",
+                     gameText("GameApplication", "Не удаётся писать в %1: %2")
+                         .arg(request.recordPath, reason)
+                         .toLocal8Bit()
+                         .constData());
+        return 2;
+    }
     GameState state;
     KeyboardBackend backend(applicationX11Connection());
     SdlPads pads(translatedText);
@@ -43,7 +57,7 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
     DBusScreenSaverInhibit screenSaverInhibit(
         QDBusConnection::sessionBus(), QString::fromUtf8(gameTitle),
         QApplication::applicationName(), gameText("GameApplication", "Идёт игра"));
-    GameWindows windows(state, Keyboard, keyReads);
+    GameWindows windows(state, Keyboard, keyReads, recording.isOpen() ? &recording : nullptr);
     windows.Form1.plays().addListener(screenSaverSuspend);
     windows.Form1.plays().addListener(screenSaverInhibit);
     if (!backend.seesKeysOfOtherPrograms())
@@ -51,9 +65,15 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
 
     // A network game, when asked for; made after the windows, so that it goes before them.
     std::unique_ptr<NetworkPlay> network;
-    if (request.network)
-        network = std::make_unique<NetworkPlay>(*request.network, windows.Form1, windows.local,
-                                                state, Keyboard);
+    if (request.network) {
+        NetworkPlay::Options options = *request.network;
+        options.recording = recording.isOpen() ? &recording : nullptr;
+        network =
+            std::make_unique<NetworkPlay>(options, windows.Form1, windows.local, state, Keyboard);
+    }
+    std::unique_ptr<ReplayPlay> replay;
+    if (toReplay)
+        replay = std::make_unique<ReplayPlay>(std::move(*toReplay), windows.Form1);
 
     if (hook) {
         GameParts parts{state, Keyboard, backend, pads, windows, network.get()};
@@ -62,6 +82,8 @@ int play(const LaunchRequest& request, const std::function<void(GameParts&)>& ho
     windows.Form1.show();
     if (network)
         network->start();
+    if (replay)
+        replay->start();
     return QApplication::exec();
 }
 
@@ -76,6 +98,7 @@ int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) 
     // arguments need none; the texts are the player's language already. A start with no arguments,
     // the usual one, spends nothing on it.
     std::variant<LaunchRequest, int> request = LaunchRequest{};
+    std::optional<Recording> toReplay;
     if (argc > 1) {
         QCoreApplication reading(qtArgc, qtArgv);
         translations.install();
@@ -83,6 +106,20 @@ int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) 
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         request = readCommandLine(arguments);
+        // A recording to replay is read before any window: a file refused ends the program here.
+        if (const auto* asked = std::get_if<LaunchRequest>(&request);
+            asked && !asked->replayPath.isEmpty()) {
+            QString fault;
+            toReplay = readRecordingFile(asked->replayPath, fault);
+            if (!toReplay) {
+                std::fprintf(stderr, "%s\n",
+                             gameText("GameApplication", "Запись %1 не читается: %2")
+                                 .arg(asked->replayPath, fault)
+                                 .toLocal8Bit()
+                                 .constData());
+                return 2;
+            }
+        }
     }
     if (const int* exitCode = std::get_if<int>(&request))
         return *exitCode;
@@ -106,7 +143,7 @@ int runGame(int argc, char** argv, const std::function<void(GameParts&)>& hook) 
     // The scores stand in the menu bar: a desktop's global menu must not take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    const int exitCode = play(std::get<LaunchRequest>(request), hook);
+    const int exitCode = play(std::get<LaunchRequest>(request), std::move(toReplay), hook);
     // Qt 6.4 can deadlock while it closes its Wayland connection (its reading thread waits for a
     // read that never comes; 4 of 60 ends under sway), leaving a process without windows behind.
     // Everything of the game's own is gone by now, so there the process ends without Qt's teardown.

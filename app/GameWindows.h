@@ -14,8 +14,10 @@
 #include <array>
 
 struct GameWindows {
-    GameWindows(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads)
-        : local(state, keyboard, Form1),
+    // `recording`, when given, is the run's (--record).
+    GameWindows(GameState& state, cdkeyboard& keyboard, KeyReadDemand& keyReads,
+                RecordingFile* recording = nullptr)
+        : local(state, keyboard, Form1, recording),
           Form3(state, keyboard, keyReads, Form1, [this] { return Form1.quitRequested(); }),
           Form4(state, Form1, Form1.field()), Form5(state) {
         Form1.setSecondaryWindows(Form3, Form4, Form5, Form6);

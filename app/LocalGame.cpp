@@ -1,5 +1,6 @@
 #include "LocalGame.h"
 
+#include "RecordingFile.h"
 #include "TForm1.h"
 
 #include <chrono>
@@ -12,24 +13,42 @@ std::uint64_t clockSeed() {
 
 } // namespace
 
-LocalGame::LocalGame(const GameState& settings, cdkeyboard& keyboard, TForm1& form1)
-    : form1_(form1), session_({.settings = settings,
-                               .keyboard = keyboard,
-                               .fieldSize =
-                                   [&form1] {
-                                       return FieldSize{form1.outerWidth(), form1.outerHeight()};
-                                   },
-                               .drawSeed = clockSeed},
-                              [this](bool playing) {
-                                  if (shown_)
-                                      form1_.plays().set(playing);
-                              }),
+LocalGame::LocalGame(const GameState& settings, cdkeyboard& keyboard, TForm1& form1,
+                     RecordingFile* recording)
+    : form1_(form1), recording_(recording),
+      session_({.settings = settings,
+                .keyboard = keyboard,
+                .fieldSize =
+                    [&form1] {
+                        return FieldSize{form1.outerWidth(), form1.outerHeight()};
+                    },
+                .drawSeed = clockSeed},
+               [this](bool playing) {
+                   if (shown_)
+                       form1_.plays().set(playing);
+               }),
       pacer_([this] { return session_.runTick(); },
              [this](int) {
                  if (shown_)
                      form1_.matchTicked();
                  return session_.wantsTicks();
              }) {
+    if (recording_)
+        session_.setTickObserver([this](const TickRecord& tick, const Match& after) {
+            recording_->tick(tick, snapshotHash(after.snapshot()));
+        });
+    beginRecording();
+    showInWindow();
+}
+
+void LocalGame::beginRecording() {
+    if (recording_)
+        recording_->beginMatch(MatchPlace::ThisMachine, session_.startConfig());
+}
+
+void LocalGame::returnToWindow() {
+    session_.startAfresh();
+    beginRecording();
     showInWindow();
 }
 

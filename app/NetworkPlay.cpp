@@ -26,6 +26,7 @@ NetworkPlay::NetworkPlay(Options options, TForm1& form1, LocalGame& local, GameS
     matchOptions.role = options_.role;
     matchOptions.name = options_.name.toStdString();
     matchOptions.desyncLogPath = options_.desyncLogPath;
+    matchOptions.recording = options_.recording;
     // The host offers its field and settings as they are when the guest comes, and a new seed.
     matchOptions.matchOnOffer = [this] {
         return MatchConfig{.seed = QRandomGenerator::global()->generate64(),
@@ -93,7 +94,7 @@ void NetworkPlay::beginMatch() {
 
 void NetworkPlay::endMatch() {
     inMatch_ = false;
-    localGame_.showInWindow();
+    localGame_.returnToWindow();
 }
 
 void NetworkPlay::onTicked() {

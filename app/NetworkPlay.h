@@ -33,6 +33,8 @@ public:
         QString name;
         // Where to write the match's inputs and hashes for a desync; empty: nowhere.
         QString desyncLogPath;
+        // The run's recording (--record); null: none.
+        RecordingFile* recording = nullptr;
     };
 
     NetworkPlay(Options options, TForm1& form1, LocalGame& local, GameState& state,

@@ -6,28 +6,18 @@
 #pragma once
 
 #include "PeerMessages.h"
-#include "RecordingWriter.h"
-#include "RollbackSession.h"
-
-#include <QFile>
-#include <QString>
-
-#include <optional>
+#include "RecordingFile.h"
 
 class DesyncLog {
 public:
-    // Ends the match under way.
-    ~DesyncLog();
-
     // Starts a match: the run's first in a fresh file, the next ones after it. False when the
     // file cannot be written.
     bool open(const QString& path, PeerRole role, const MatchConfig& match);
     // Each confirmed tick, from the match's first on, with the snapshotHash of the state after it.
     void confirmed(std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash);
     // Writes the desync and ends the match.
-    void desync(const Desync& desync);
+    void desync(const Desync& desync) { file_.desync(desync); }
 
 private:
-    QFile file_;
-    std::optional<RecordingWriter> writer_;
+    RecordingFile file_;
 };

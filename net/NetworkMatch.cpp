@@ -227,11 +227,18 @@ void NetworkMatch::startSession(Link link, const MatchConfig& match, std::string
     const Side side = options_.role == PeerRole::Host ? Side::Left : Side::Right;
     session_ =
         std::make_unique<RollbackSession>(SessionConfig{match, side, options_.inputDelay}, link_);
-    if (!options_.desyncLogPath.isEmpty() &&
-        desyncLog_.open(options_.desyncLogPath, options_.role, match))
+    const bool logged = !options_.desyncLogPath.isEmpty() &&
+                        desyncLog_.open(options_.desyncLogPath, options_.role, match);
+    if (options_.recording)
+        options_.recording->beginMatch(
+            options_.role == PeerRole::Host ? MatchPlace::Host : MatchPlace::Guest, match);
+    if (logged || options_.recording)
         session_->setConfirmedObserver(
-            [this](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
-                desyncLog_.confirmed(tick, inputs, hash);
+            [this, logged](std::uint64_t tick, const TickInputs& inputs, std::uint64_t hash) {
+                if (logged)
+                    desyncLog_.confirmed(tick, inputs, hash);
+                if (options_.recording)
+                    options_.recording->tick({inputs, {}, {}}, hash);
             });
     pacer_.wake();
 }
@@ -310,6 +317,8 @@ void NetworkMatch::runMatchTick() {
     if (const std::optional<Desync>& desync = session_->desync()) {
         desyncTick_ = desync->tick;
         desyncLog_.desync(*desync);
+        if (options_.recording)
+            options_.recording->desync(*desync);
         // A host lets the connection go: the guest closes it, or the deadline does.
         if (options_.role == PeerRole::Host)
             connection_.letGo(sessionLink_);

@@ -10,6 +10,7 @@
 #include "EnetConnection.h"
 #include "Pacer.h"
 #include "PeerMessages.h"
+#include "RecordingFile.h"
 #include "RollbackSession.h"
 
 #include <functional>
@@ -60,6 +61,8 @@ public:
         std::uint32_t inputDelay = 1;
         // Where to write the match's inputs and hashes, for a desync; empty: nowhere.
         QString desyncLogPath;
+        // The run's recording (--record), which the match goes into as well; null: none.
+        RecordingFile* recording = nullptr;
     };
     using InputSampler = std::function<SideInput()>;
 

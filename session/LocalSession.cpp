@@ -16,19 +16,24 @@ MatchConfig startOf(const LocalSession::Devices& devices) {
 } // namespace
 
 LocalSession::LocalSession(Devices devices, PlayTold playTold)
-    : devices_(std::move(devices)), playTold_(std::move(playTold)), start_(startOf(devices_)),
-      match_(start_) {
+    : devices_(std::move(devices)), playTold_(std::move(playTold)) {
     KeyboardInit(devices_.keyboard);
     KeyboardDrainBuffer(devices_.keyboard);
-    confirmed_ = confirmedViewOf(0, match_.state(), match_.game().window.clock());
+    startAfresh();
+}
+
+void LocalSession::startAfresh() {
+    start_ = startOf(devices_);
+    match_ = std::make_unique<Match>(start_);
+    confirmed_ = confirmedViewOf(0, match_->state(), match_->game().window.clock());
 }
 
 bool LocalSession::running() const {
-    return match_.game().window.timerEnabled(GameTimer::T1);
+    return match_->game().window.timerEnabled(GameTimer::T1);
 }
 
 bool LocalSession::wantsTicks() const {
-    const VirtualClockWindow& window = match_.game().window;
+    const VirtualClockWindow& window = match_->game().window;
     return window.timerEnabled(GameTimer::T1) || window.timerEnabled(GameTimer::T2) ||
            window.timerEnabled(GameTimer::T3) || left_.commandWaiting();
 }
@@ -38,11 +43,11 @@ std::uint32_t LocalSession::runTick() {
     tick.inputs.left = left_.takeCommand();
     if (tick.inputs.left.command == MatchCommand::New)
         tick.seed = devices_.drawSeed();
-    const VirtualClockWindow& window = match_.game().window;
+    const VirtualClockWindow& window = match_->game().window;
     if (const FieldSize field = devices_.fieldSize();
         field != FieldSize{window.outerWidth(), window.outerHeight()})
         tick.field = field;
-    match_.beginTick(tick);
+    match_->beginTick(tick);
 
     // The keys are read only while a game runs unpaused: from the tick whose command starts it.
     const bool playing = running();
@@ -53,17 +58,17 @@ std::uint32_t LocalSession::runTick() {
         KeyboardPoll(keyboard);
     left_.addControls(tick.inputs.left, devices_.settings, keyboard);
     right_.addControls(tick.inputs.right, devices_.settings, keyboard);
-    match_.finishTick(tick.inputs);
+    match_->finishTick(tick.inputs);
 
-    confirmed_ = confirmedViewOf(match_.tick(), match_.state(), window.clock());
+    confirmed_ = confirmedViewOf(match_->tick(), match_->state(), window.clock());
     if (observer_)
-        observer_(tick, match_);
+        observer_(tick, *match_);
     return controlTickMs * 1000;
 }
 
 void LocalSession::restore(const MatchSnapshot& snapshot) {
-    match_.restore(snapshot);
-    confirmed_ = confirmedViewOf(match_.tick(), match_.state(), match_.game().window.clock());
+    match_->restore(snapshot);
+    confirmed_ = confirmedViewOf(match_->tick(), match_->state(), match_->game().window.clock());
 }
 
 void LocalSession::give(MatchCommand command) {

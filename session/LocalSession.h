@@ -10,6 +10,7 @@
 #include "PlayListener.h"
 
 #include <functional>
+#include <memory>
 
 struct cdkeyboard;
 
@@ -35,11 +36,14 @@ public:
 
     std::uint32_t runTick() override;
     bool wantsTicks() const override;
-    const Match& newest() const override { return match_; }
+    const Match& newest() const override { return *match_; }
     const ConfirmedView& confirmed() const override { return confirmed_; }
     void give(MatchCommand command) override;
     void pointerMoved(std::int32_t y) override;
 
+    // A new match from now, at the window's size and the settings' speeds, as at start-up: what
+    // follows a match over a network. The checks stay with the match before.
+    void startAfresh();
     // Whether a command waits for its tick.
     bool commandWaiting() const { return left_.commandWaiting(); }
     // The match as it starts: what a recording of it begins with.
@@ -48,8 +52,8 @@ public:
     // For checks: after every timer tick of the match, and after every command applied.
     void setChecks(VirtualClockWindow::TickHandler afterTick,
                    std::function<void(MatchCommand)> afterCommand) {
-        match_.setAfterTick(std::move(afterTick));
-        match_.setAfterCommand(std::move(afterCommand));
+        match_->setAfterTick(std::move(afterTick));
+        match_->setAfterCommand(std::move(afterCommand));
     }
     // For tests that set up a position: the match goes on from `snapshot`, every tick of it
     // confirmed.
@@ -61,7 +65,7 @@ private:
     Devices devices_;
     PlayTold playTold_;
     MatchConfig start_;
-    Match match_;
+    std::unique_ptr<Match> match_;
     LocalInput left_{Side::Left};
     LocalInput right_{Side::Right};
     ConfirmedView confirmed_;

@@ -71,6 +71,22 @@
         <source>--port, --name и --desync-log нужны только с --host или --join.</source>
         <translation>--port, --name and --desync-log go only with --host or --join.</translation>
     </message>
+    <message>
+        <source>Записать в &lt;файл&gt; каждую партию этого запуска, на одной машине или по сети, чтобы её можно было повторить.</source>
+        <translation>Record every match of this run, on one machine or over the network, to &lt;file&gt;, so that it can be replayed.</translation>
+    </message>
+    <message>
+        <source>Показать партии, записанные в &lt;файл&gt; с --record.</source>
+        <translation>Replay the matches recorded to &lt;file&gt; with --record.</translation>
+    </message>
+    <message>
+        <source>--replay не сочетается с --host, --join и --record.</source>
+        <translation>--replay goes with none of --host, --join and --record.</translation>
+    </message>
+    <message>
+        <source>--record и --desync-log пишут в разные файлы.</source>
+        <translation>--record and --desync-log write to two different files.</translation>
+    </message>
 </context>
 <context>
     <name>ControlStateLines</name>
@@ -107,6 +123,14 @@
     <message>
         <source>Идёт игра</source>
         <translation>A game is running</translation>
+    </message>
+    <message>
+        <source>Не удаётся писать в %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись %1 не читается: %2</source>
+        <translation>Cannot replay %1: %2</translation>
     </message>
 </context>
 <context>
@@ -614,6 +638,25 @@
     <message>
         <source>Сетевая игра: компьютер «%1» ответил не как эта игра</source>
         <translation>Network game: the computer &quot;%1&quot; did not answer as this game does</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlay</name>
+    <message>
+        <source>Повтор разошёлся с записью на такте %1: до такта %2 всё совпадало.</source>
+        <translation>The replay parted from its recording at tick %1; up to tick %2 all agreed.</translation>
+    </message>
+    <message>
+        <source>Повтор окончен.</source>
+        <translation>The replay is over.</translation>
+    </message>
+    <message>
+        <source>Повтор записи: партия %1 из %2, пауза.</source>
+        <translation>Replaying match %1 of %2, paused.</translation>
+    </message>
+    <message>
+        <source>Повтор записи: партия %1 из %2.</source>
+        <translation>Replaying match %1 of %2.</translation>
     </message>
 </context>
 <context>

@@ -98,9 +98,10 @@ void KeyBindingTest::fourNewKeys() {
     QVERIFY2(waitForWindowToGo(*window), "the key binding window stayed open");
     QCOMPARE(game().keyBindings(),
              QStringLiteral("player 1 up 16, down 17; player 2 up 18, down 19"));
-    QVERIFY2(game().timers() == TimerSnapshot{} &&
-                 game().state().value_or(GameSnapshot{}).GameStopped,
-             "the game still runs after the key binding window closed");
+    // The End that closing gives takes effect at the next control tick.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        game().timers() == TimerSnapshot{} && game().state().value_or(GameSnapshot{}).GameStopped,
+        "the game still runs after the key binding window closed", reactionTimeoutMs);
 
     QVERIFY2(startNewGame(), "the game did not start again");
     // Each old key is held with the new key for the other way: were it still bound, the two moves

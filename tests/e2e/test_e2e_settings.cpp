@@ -95,9 +95,10 @@ void SettingsTest::computerPlayers() {
     QVERIFY2(x().requestClose(*dialog), qPrintable(xError()));
     QVERIFY2(waitForWindowToGo(*dialog), "the settings dialog stayed open");
     QCOMPARE(describe(game().settings()), settings);
-    QVERIFY2(game().timers() == TimerSnapshot{} &&
-                 game().state().value_or(GameSnapshot{}).GameStopped,
-             "the game still runs after the settings dialog closed");
+    // The End that closing gives takes effect at the next control tick.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        game().timers() == TimerSnapshot{} && game().state().value_or(GameSnapshot{}).GameStopped,
+        "the game still runs after the settings dialog closed", reactionTimeoutMs);
 
     QVERIFY2(startNewGame(), "the game did not start again");
     const auto moved = [](int top) { return top != paddleStartTop; };

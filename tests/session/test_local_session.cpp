@@ -2,6 +2,9 @@
 // recorded (inputs, the field's size, the seeds of New) play the same match again, hash for hash.
 #include "FakeDirectInput.h"
 #include "LocalSession.h"
+#include "RecordingReader.h"
+#include "RecordingWriter.h"
+#include "ReplaySession.h"
 #include "RulesChecker.h"
 #include "cdkeyboard.h"
 
@@ -28,7 +31,9 @@ public:
         session.setChecks(
             [this](GameTimer timer) { checker.afterTick(timer); },
             [this](MatchCommand command) { checker.afterEvent(command == MatchCommand::New); });
+        writer.beginMatch(MatchPlace::ThisMachine, session.startConfig());
         session.setTickObserver([this](const TickRecord& tick, const Match& after) {
+            writer.append(tick, snapshotHash(after.snapshot()));
             records.push_back(tick);
             chain = chainedHash(chain, snapshotHash(after.snapshot()));
             hashes.push_back(chain);
@@ -53,6 +58,7 @@ public:
         command(MatchCommand::New);
         ticks(1500);
         command(MatchCommand::End);
+        writer.endMatch();
     }
 
     GameState settings;
@@ -69,6 +75,11 @@ public:
     std::vector<TickRecord> records;
     std::vector<std::uint64_t> hashes;
     std::uint64_t chain = 0;
+    // The game as the recording file holds it.
+    std::vector<std::uint8_t> file;
+    RecordingWriter writer{[this](std::span<const std::uint8_t> bytes) {
+        file.insert(file.end(), bytes.begin(), bytes.end());
+    }};
     // The most points a game had.
     std::int64_t points = 0;
 
@@ -133,6 +144,17 @@ private slots:
             QVERIFY2(chain == player.hashes[t], qPrintable(QStringLiteral("tick %1").arg(t)));
         }
         QCOMPARE(replay.state(), player.session.newest().state());
+
+        // The same through the recording's file and the replay session, which checks the hashes.
+        const RecordingRead read = readRecording(player.file);
+        QVERIFY2(read.recording, describe(read.fault).c_str());
+        QCOMPARE(read.recording->matches.size(), 1u);
+        ReplaySession replayed(read.recording->matches.front());
+        while (replayed.wantsTicks())
+            replayed.runTick();
+        QVERIFY(replayed.finished());
+        QVERIFY(!replayed.parting());
+        QCOMPARE(replayed.newest().state(), player.session.newest().state());
     }
 
     // A command given after the pointer moved waits a tick, so that the move is applied first: a

@@ -1,6 +1,7 @@
 // The rollback session's edges: waiting past the prediction window, a desync found and told and
 // one found through the chain of hashes, predictions, inputs past a gap, Settings in play, a point
-// that shows only once confirmed, and datagrams that are not what they claim.
+// that shows only once confirmed, a peer that runs far ahead or acknowledges nothing, and datagrams
+// that are not what they claim.
 #include "HeldLink.h"
 
 #include <QTest>
@@ -55,6 +56,27 @@ void deliverChanged(HeldLink& link, RollbackSession& to, const Change& change) {
 }
 
 void unchanged(SessionMessage&) {}
+
+// The input a peer gives at a tick: each unlike the one before.
+SideInput inputOfTick(std::uint32_t tick) {
+    SideInput input;
+    input.control = SideControl::Mouse;
+    input.pointerMoves = static_cast<std::uint8_t>(tick);
+    input.pointerRow = static_cast<std::int32_t>(tick);
+    return input;
+}
+
+// A datagram of a right side that runs far ahead: one datagram's worth of inputs from tick
+// `first`, acknowledging `acknowledged` of the left's.
+std::vector<std::uint8_t> aheadFrom(std::uint32_t first, std::uint32_t acknowledged) {
+    SessionMessage message;
+    message.tick = first + SessionMessage::maxInputs;
+    message.inputsReceived = acknowledged;
+    message.firstInputTick = first;
+    for (std::uint32_t t = first; t < message.tick; ++t)
+        message.inputs.push_back(inputOfTick(t));
+    return encodeMessage(message);
+}
 
 void withoutHash(SessionMessage& message) {
     message.hashMark = 0;
@@ -305,6 +327,60 @@ private slots:
             QCOMPARE(confirmed.ballSpeedMode, RandomSpeed);
             QCOMPARE(side->stats().refusedSettings, 1u);
         }
+    }
+
+    // A peer that sends its inputs far ahead of the ticks this side has run: they are taken only
+    // as far as the ring keeps them beside the ticks still to run, so that every tick runs with
+    // the input given for it; the rest is taken as the ticks run.
+    void inputsFarAheadAreTakenOnlyAsFarAsTheRingKeeps() {
+        HeldLink link;
+        RollbackSession left({{}, Side::Left, 1}, link);
+        std::vector<SideInput> confirmedRight;
+        left.setConfirmedObserver([&](std::uint64_t, const TickInputs& inputs, std::uint64_t) {
+            confirmedRight.push_back(inputs.right);
+        });
+        constexpr std::uint32_t ticks = 4 * SessionMessage::maxInputs;
+        for (std::uint32_t t = 0; t < ticks; ++t) {
+            for (std::uint32_t first = 0; first <= ticks; first += SessionMessage::maxInputs)
+                left.receive(aheadFrom(first, t));
+            QVERIFY(left.advance({}));
+            left.sendUpdate();
+        }
+        QCOMPARE(left.stats().droppedMessages, 0u);
+        QCOMPARE(confirmedRight.size(), std::size_t{ticks});
+        for (std::uint32_t t = 0; t < ticks; ++t)
+            QVERIFY2(confirmedRight[t] == inputOfTick(t), qPrintable(QString::number(t)));
+    }
+
+    // A peer that sends inputs but acknowledges none of this side's: this side runs on until its
+    // inputs not acknowledged fill one datagram, then waits, each datagram it sends still
+    // well-formed and carrying every one of them; an acknowledgement lets it go on.
+    void unacknowledgedInputsNeverOutgrowOneDatagram() {
+        HeldLink link;
+        RollbackSession left({{}, Side::Left, 1}, link);
+        const auto hear = [&](std::uint32_t acknowledged) {
+            for (std::uint32_t first = 0; first <= 2 * SessionMessage::maxInputs;
+                 first += SessionMessage::maxInputs)
+                left.receive(aheadFrom(first, acknowledged));
+        };
+        std::uint64_t ran = 0;
+        for (int t = 0; t < 2 * static_cast<int>(SessionMessage::maxInputs); ++t) {
+            hear(0);
+            if (!left.advance({}))
+                break;
+            ++ran;
+            left.sendUpdate();
+        }
+        QVERIFY(left.waiting());
+        QVERIFY2(ran > RollbackSession::predictionWindow, qPrintable(QString::number(ran)));
+        left.sendUpdate();
+        const std::optional<SessionMessage> sent = decodeMessage(link.sent.back());
+        QVERIFY(sent);
+        QCOMPARE(sent->firstInputTick, 0u);
+        QCOMPARE(sent->inputs.size(), SessionMessage::maxInputs);
+
+        hear(static_cast<std::uint32_t>(ran));
+        QVERIFY(left.advance({}));
     }
 
     void datagramsOutOfRangeAreDropped_data() {

@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("name of 33 characters")
             << QStringList{"--host", "--name", QString(33, QChar(u'я'))} << 2;
         QTest::newRow("name with a line break") << QStringList{"--host", "--name", "a\nb"} << 2;
+        QTest::newRow("replay while hosting") << QStringList{"--host", "--replay", "/tmp/r"} << 2;
+        QTest::newRow("replay while joining") << QStringList{"--join", "--replay", "/tmp/r"} << 2;
+        QTest::newRow("replay and record")
+            << QStringList{"--replay", "/tmp/r", "--record", "/tmp/s"} << 2;
+        QTest::newRow("record without a file") << QStringList{"--record"} << 2;
+        QTest::newRow("record into the desync log")
+            << QStringList{"--host", "--record", "/tmp/r", "--desync-log", "/tmp/r"} << 2;
     }
     void refusedOrHelped() {
         QFETCH(QStringList, arguments);
@@ -45,15 +52,39 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("name");
-        QTest::newRow("none: on this machine") << QStringList{} << false << false << "" << 0 << "";
-        QTest::newRow("host") << QStringList{"--host"} << true << true << "" << 47474 << "";
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("replay");
+        QTest::newRow("none: on this machine") << QStringList{} << false << false << "" << 0 << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("on this machine, recorded")
+            << QStringList{"--record", "/tmp/r"} << false << false << "" << 0 << ""
+            << "/tmp/r"
+            << "";
+        QTest::newRow("a replay") << QStringList{"--replay", "/tmp/r"} << false << false << "" << 0
+                                  << ""
+                                  << ""
+                                  << "/tmp/r";
+        QTest::newRow("host, recorded")
+            << QStringList{"--host", "--record", "/tmp/r"} << true << true << "" << 47474 << ""
+            << "/tmp/r"
+            << "";
+        QTest::newRow("host") << QStringList{"--host"} << true << true << "" << 47474 << ""
+                              << ""
+                              << "";
         QTest::newRow("host on a port, named")
             << QStringList{"--host", "--port", "5000", "--name", "Аня"} << true << true << ""
-            << 5000 << "Аня";
+            << 5000 << "Аня"
+            << ""
+            << "";
         QTest::newRow("join, to choose on the local network")
-            << QStringList{"--join"} << true << false << "" << 47474 << "";
+            << QStringList{"--join"} << true << false << "" << 47474 << ""
+            << ""
+            << "";
         QTest::newRow("join an address") << QStringList{"--join", "192.168.1.20", "--port", "65535"}
-                                         << true << false << "192.168.1.20" << 65535 << "";
+                                         << true << false << "192.168.1.20" << 65535 << ""
+                                         << ""
+                                         << "";
     }
     void games() {
         QFETCH(QStringList, arguments);
@@ -63,6 +94,8 @@ private slots:
         QVERIFY(std::holds_alternative<LaunchRequest>(read));
         const LaunchRequest& request = std::get<LaunchRequest>(read);
         QCOMPARE(request.network.has_value(), network);
+        QTEST(request.recordPath, "record");
+        QTEST(request.replayPath, "replay");
         if (!network)
             return;
         QTEST(request.network->role == PeerRole::Host, "hosts");
