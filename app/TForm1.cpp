@@ -117,6 +117,10 @@ void TForm1::showConfirmed() {
 // Until a control tick writes the scores, each item shows its player's name alone.
 void TForm1::showScore(QAction* item, std::size_t player, const ConfirmedView& view) {
     const std::int64_t score = player == 0 ? view.score1 : view.score2;
+    const ShownScore shown{view.scoresWritten, score};
+    if (shownScores_[player] == shown)
+        return;
+    shownScores_[player] = shown;
     const QString text = view.scoresWritten
                              ? QString::fromStdString(scoreCaption(player, score, translatedText))
                              : gameText("GameTerms", playerNames[player]);

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -92,6 +93,14 @@ private:
     PlayReport plays_;
     // The match's tick the field last showed.
     std::uint64_t drawnAtTick_ = 0;
+    // What each score item was last given: its caption is rebuilt and translated only when that
+    // changes, not at every tick.
+    struct ShownScore {
+        bool written;
+        std::int64_t score;
+        bool operator==(const ShownScore&) const = default;
+    };
+    std::array<std::optional<ShownScore>, 2> shownScores_;
 
 public:
     MainMenu MainMenu1;

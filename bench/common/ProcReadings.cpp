@@ -52,22 +52,32 @@ double cpuSeconds(pid_t pid) {
 }
 
 Schedule schedule(pid_t pid) {
-    long long onCpuNs = 0;
     Schedule total;
+    for (const auto& [name, thread] : scheduleByThreadName(pid)) {
+        total.onCpuSeconds += thread.onCpuSeconds;
+        total.runs += thread.runs;
+    }
+    return total;
+}
+
+std::map<std::string, Schedule> scheduleByThreadName(pid_t pid) {
+    std::map<std::string, Schedule> threads;
     std::error_code error;
     for (const auto& task :
          std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
         std::ifstream schedstat(task.path() / "schedstat");
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
         long long taskNs = 0;
         long long waitingNs = 0;
         long long runs = 0;
-        if (schedstat >> taskNs >> waitingNs >> runs) {
-            onCpuNs += taskNs;
-            total.runs += runs;
+        if (std::getline(comm, name) && schedstat >> taskNs >> waitingNs >> runs) {
+            Schedule& thread = threads[name];
+            thread.onCpuSeconds += static_cast<double>(taskNs) / 1e9;
+            thread.runs += runs;
         }
     }
-    total.onCpuSeconds = static_cast<double>(onCpuNs) / 1e9;
-    return total;
+    return threads;
 }
 
 } // namespace proc_readings

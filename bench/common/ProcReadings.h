@@ -1,6 +1,8 @@
 // What /proc says about a running process: its peak resident memory and the CPU time it used.
 #pragma once
 
+#include <map>
+#include <string>
 #include <sys/types.h>
 
 namespace proc_readings {
@@ -20,5 +22,7 @@ struct Schedule {
 
 // What /proc/<pid>/task/*/schedstat says, summed over all threads.
 Schedule schedule(pid_t pid);
+// The same per thread name (/proc/<pid>/task/*/comm): threads of one name are summed.
+std::map<std::string, Schedule> scheduleByThreadName(pid_t pid);
 
 } // namespace proc_readings

@@ -1,20 +1,18 @@
-// Watches every event of the application for Paint, sums the areas of the rectangles each one
-// asks to repaint, and prints the totals from a one-second timer.
+// Watches every event of the application for Paint and sums the areas of the rectangles each one
+// asks to repaint.
 #include "PaintTally.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
-#include <QTimer>
 #include <cstdio>
 
 PaintTally::PaintTally(QObject* parent) : QObject(parent) {
     QCoreApplication::instance()->installEventFilter(this);
-    auto* report = new QTimer(this);
-    connect(report, &QTimer::timeout, this, [this] {
-        std::printf("painted %lld %lld\n", events_, pixels_);
-        std::fflush(stdout);
-    });
-    report->start(1000);
+}
+
+void PaintTally::printLine() const {
+    std::printf("painted %lld %lld\n", events_, pixels_);
+    std::fflush(stdout);
 }
 
 bool PaintTally::eventFilter(QObject*, QEvent* event) {

@@ -1,5 +1,5 @@
 // Counts the paint events of the game's widgets and the pixels they cover, and prints the running
-// totals once a second: "painted <events> <pixels>".
+// totals when asked: "painted <events> <pixels>".
 #pragma once
 
 #include <QObject>
@@ -7,6 +7,8 @@
 class PaintTally : public QObject {
 public:
     explicit PaintTally(QObject* parent);
+
+    void printLine() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
-// Judges the game's CPU against its targets: no more than the yardstick, which ticks as often and
-// moves as much; at most 2.5 % of a core at the start size; filling the screen at most 1.1 times
+// Judges the game's CPU against its targets: at most half the yardstick, which does the same
+// visible work on the four timers the game once ran on; at most 100 wake-ups a second, one per
+// control tick; at most 2.5 % of a core at the start size; filling the screen at most 1.1 times
 // the start size (only moved sprites repaint).
 #include "PlayCpu.h"
 
@@ -7,21 +8,22 @@
 #include "MonotonicClock.h"
 #include "Percentiles.h"
 #include "ProbeProcess.h"
+#include "ProcReadings.h"
 #include "ReportLines.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
 using percentiles::median;
 
-constexpr double yardstickRatioTarget = 1.0;
+constexpr double yardstickRatioTarget = 0.5;
+constexpr double wakeUpsTarget = 100;
 constexpr double cpuTargetPercent = 2.5;
 constexpr double sizeRatioTarget = 1.1;
-// The probe writes its paint totals once a second; a pause this long means none is pending.
-constexpr int paintLineWaitMs = 100;
+constexpr long long nsPerMs = 1'000'000;
 
 struct Measure {
     const char* what;
@@ -40,19 +42,48 @@ constexpr Measure measures[] = {
     {"pixels repainted", "per s", &PlayCpuFigures::pixelsPerSecond},
 };
 
+// The probe's latest paint totals, stamped with when their line was read.
 struct PaintTotals {
     double events = 0;
     double pixels = 0;
     long long atNs = 0;
 };
 
-// The latest "painted" line the probe has written so far, stamped with when it was read.
-PaintTotals latestPaintTotals(ProbeProcess& probe, PaintTotals latest) {
-    for (std::string line = probe.nextLine(paintLineWaitMs); !line.empty();
-         line = probe.nextLine(paintLineWaitMs))
-        std::sscanf(line.c_str(), "painted %lf %lf", &latest.events, &latest.pixels);
-    latest.atNs = bench_clock::monotonicNs();
+void readLateLine(const std::string& line, std::vector<double>& late) {
+    std::istringstream values(line.substr(4));
+    for (double micros = 0; values >> micros;)
+        late.push_back(micros);
+}
+
+// Reads every line the probe writes until `untilNs`, keeping the latest paint totals and, if
+// `late` is given, adding each tick's lateness to it. Throws if the probe ends before.
+PaintTotals readLinesUntil(ProbeProcess& probe, long long untilNs, PaintTotals latest,
+                           std::vector<double>* late) {
+    for (long long left = untilNs - bench_clock::monotonicNs(); left > 0;
+         left = untilNs - bench_clock::monotonicNs()) {
+        const std::string line = probe.nextLine(static_cast<int>((left + nsPerMs - 1) / nsPerMs));
+        // A wait for a line ends within a millisecond of its time; an end sooner is the probe's.
+        if (line.empty()) {
+            if (bench_clock::monotonicNs() < untilNs - 2 * nsPerMs)
+                throw std::runtime_error("the play probe ended while it was measured");
+            break;
+        }
+        if (std::sscanf(line.c_str(), "painted %lf %lf", &latest.events, &latest.pixels) == 2)
+            latest.atNs = bench_clock::monotonicNs();
+        else if (line.starts_with("late") && late)
+            readLateLine(line, *late);
+    }
     return latest;
+}
+
+void addThreadRuns(PlayCpuFigures& figures,
+                   const std::map<std::string, proc_readings::Schedule>& from,
+                   const std::map<std::string, proc_readings::Schedule>& to, double seconds) {
+    for (const auto& [name, after] : to) {
+        const auto before = from.find(name);
+        const long long runs = after.runs - (before == from.end() ? 0 : before->second.runs);
+        figures.threadRunsPerSecond[name].push_back(static_cast<double>(runs) / seconds);
+    }
 }
 
 } // namespace
@@ -61,11 +92,16 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
                     int seconds) {
     ProbeProcess probe(figures.probe, figures.arguments, context.display, context.stderrFd);
     figures.window = probe.waitForReady();
-    std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
-    const PaintTotals before = latestPaintTotals(probe, {});
-    const CpuSpan span = measureCpuSpan(probe.pid(), context.serverPid, seconds);
-    const PaintTotals after = latestPaintTotals(probe, before);
-    // The totals are a second old at most at either end, so this is the rate over the span.
+    const PaintTotals before = readLinesUntil(
+        probe, bench_clock::monotonicNs() + settleSeconds * 1'000 * nsPerMs, {}, nullptr);
+    const auto threadsFrom = proc_readings::scheduleByThreadName(probe.pid());
+    const CpuMark from = markCpu(probe.pid(), context.serverPid);
+    const PaintTotals after =
+        readLinesUntil(probe, from.wallNs + seconds * 1'000 * nsPerMs, before, &figures.lateMicros);
+    const CpuMark to = markCpu(probe.pid(), context.serverPid);
+    addThreadRuns(figures, threadsFrom, proc_readings::scheduleByThreadName(probe.pid()),
+                  static_cast<double>(to.wallNs - from.wallNs) / 1e9);
+    const CpuSpan span = cpuSpanBetween(from, to);
     const double paintSeconds = static_cast<double>(after.atNs - before.atNs) / 1e9;
     figures.paintsPerSecond.push_back((after.events - before.events) / paintSeconds);
     figures.pixelsPerSecond.push_back((after.pixels - before.pixels) / paintSeconds);
@@ -87,6 +123,22 @@ void printPlayCpu(const PlayCpuFigures& start, const PlayCpuFigures& maximised) 
         report_lines::ratioRow(label.c_str(), median(maximised.*measure.samples),
                                median(start.*measure.samples));
     }
+    for (const auto& [thread, runs] : start.threadRunsPerSecond) {
+        const auto other = maximised.threadRunsPerSecond.find(thread);
+        const std::string label = "  put on a CPU per s, median: " + thread;
+        report_lines::ratioRow(
+            label.c_str(), other == maximised.threadRunsPerSecond.end() ? 0 : median(other->second),
+            median(runs));
+    }
+    if (!start.lateMicros.empty()) {
+        std::printf("ticks begun late (ms): median / p95 / max of every tick of the runs\n");
+        for (const PlayCpuFigures* figures : {&start, &maximised})
+            std::printf("  %-10s %8.3f / %8.3f / %8.3f  (%zu ticks)\n",
+                        figures->arguments[1].c_str(), median(figures->lateMicros) / 1e3,
+                        percentiles::nearestRank(figures->lateMicros, 95) / 1e3,
+                        report_lines::largest(figures->lateMicros) / 1e3,
+                        figures->lateMicros.size());
+    }
     for (const PlayCpuFigures* figures : {&start, &maximised}) {
         const std::string label = "CPU samples, " + figures->arguments[1] + " (%):";
         report_lines::samples(label.c_str(), figures->gamePercent);
@@ -105,6 +157,11 @@ void judgePlayCpu(const PlayCpuFigures& gameStart, const PlayCpuFigures& gameMax
                           againstStart <= yardstickRatioTarget);
     report_lines::verdict("game / yardstick CPU, maximised", againstMaximised,
                           "<=", yardstickRatioTarget, againstMaximised <= yardstickRatioTarget);
+    for (const PlayCpuFigures* figures : {&gameStart, &gameMaximised}) {
+        const double wakeUps = median(figures->runsPerSecond);
+        const std::string what = "game put on a CPU per s, " + figures->arguments[1];
+        report_lines::verdict(what.c_str(), wakeUps, "<=", wakeUpsTarget, wakeUps <= wakeUpsTarget);
+    }
     report_lines::verdict("game CPU at the start size (%)", start, "<=", cpuTargetPercent,
                           start <= cpuTargetPercent);
     report_lines::verdict("game CPU, maximised / start", maximised / start, "<=", sizeRatioTarget,

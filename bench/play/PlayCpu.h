@@ -1,9 +1,10 @@
 // CPU use of a program that plays (the game, an earlier build of it, or the yardstick), and of the
-// X server that shows it.
+// X server that shows it; for the game, how late its pacer began each tick.
 #pragma once
 
 #include "BenchSession.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct PlayCpuFigures {
     std::vector<double> serverRunsPerSecond;
     std::vector<double> paintsPerSecond; // paint events of the program's widgets
     std::vector<double> pixelsPerSecond; // pixels those events asked to repaint
+    // Times each of its threads, by name, was put on a CPU, per s.
+    std::map<std::string, std::vector<double>> threadRunsPerSecond;
+    // How late each tick began, in µs, every tick of every span; none from a probe that does not
+    // say (the yardstick, an earlier build).
+    std::vector<double> lateMicros;
 };
 
 // Starts the probe, waits until it has played `settleSeconds`, measures `seconds`, stops it.

@@ -1,13 +1,12 @@
-// The game while it plays by itself, under an Xvfb server of its own with a 2560x1440 screen: the
-// tick periods of its timers, then its CPU use at the start size and filling the screen, with two
-// hard computer players and with two keyboard players nobody presses keys for, each beside the
-// yardstick, and beside an earlier build of the game where one is given.
+// The game while it plays by itself, under an Xvfb server of its own with a 2560x1440 screen: its
+// CPU use and wake-ups at the start size and filling the screen, and how late its pacer begins
+// each tick, with two hard computer players and with two keyboard players nobody presses keys for,
+// each beside the yardstick, and beside an earlier build of the game where one is given.
 #include "BenchSession.h"
 #include "MachineInfo.h"
 #include "Options.h"
 #include "PlayCpu.h"
 #include "ProbeProcess.h"
-#include "TimerFidelity.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +16,6 @@ namespace {
 constexpr const char* screenGeometry = "2560x1440x24";
 
 struct PlayOptions {
-    int timerSeconds = 20; // recorded per interval in the timer run
     int cpuRuns = 3;       // CPU measurements of each program, size and players
     int cpuSeconds = 30;   // length of each CPU measurement
     int settleSeconds = 3; // wait after the play has started before a CPU measurement begins
@@ -82,22 +80,6 @@ void run(const PlayOptions& options) {
     if (!beforeProbe.empty())
         std::printf("before: %s\n", beforeProbe.c_str());
     std::printf("\n");
-
-    if (options.timerSeconds > 0) {
-        printLoad("before the timer runs");
-        const TimerFidelity game = runTimerFidelity(context, probe, "game", options.timerSeconds);
-        const TimerFidelity bare = runTimerFidelity(context, probe, "bare", options.timerSeconds);
-        const TimerFidelity before =
-            beforeProbe.empty()
-                ? TimerFidelity{}
-                : runTimerFidelity(context, beforeProbe, "game", options.timerSeconds);
-        printLoad("after the timer runs");
-        std::printf("\n");
-        printTimerFidelity(game, bare, before);
-        std::printf("\n");
-    }
-    if (options.cpuRuns == 0)
-        return;
     for (const char* players : {"computers", "keys"})
         measurePlayers(players, probe, beforeProbe, context, options);
 }
@@ -107,12 +89,11 @@ void run(const PlayOptions& options) {
 int main(int argc, char** argv) {
     PlayOptions options;
     if (!readOptions(argc, argv,
-                     {{"--timer-seconds", 0, options.timerSeconds},
-                      {"--cpu-runs", 0, options.cpuRuns},
+                     {{"--cpu-runs", 1, options.cpuRuns},
                       {"--cpu-seconds", 1, options.cpuSeconds},
                       {"--settle-seconds", 0, options.settleSeconds}},
                      {{"--before", options.before}},
-                     "[--timer-seconds N] [--cpu-runs N] [--cpu-seconds N] [--settle-seconds N] "
+                     "[--cpu-runs N] [--cpu-seconds N] [--settle-seconds N] "
                      "[--before BUILD/bench]"))
         return 2;
     return runDriver("bench_play", [&] { run(options); });

@@ -1,9 +1,12 @@
-// Writes the settings straight into the game state, as the settings dialog would on closing.
+// Writes the settings straight into the game state, as the settings dialog would on closing. The
+// ball's timers are the match's: a game that has set them otherwise goes on from a snapshot of
+// itself with them changed, as a test sets up a position.
 #include "PlaySetup.h"
 
 #include "GameState.h"
-#include "TForm1.h"
+#include "LocalSession.h"
 #include "TimerRules.h"
+#include "VirtualClockWindow.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -21,9 +24,20 @@ void holdMotionIntervals(GameState& state) {
     state.BallSpeedMode = SteadySpeed;
 }
 
-void runMotionAtShortestPeriod(TForm1& form) {
-    form.T2.setInterval(timer_rules::minimumPeriodMs);
-    form.T3.setInterval(timer_rules::minimumPeriodMs);
+void runMotionAtShortestPeriod(LocalSession& session) {
+    session.setTickObserver([&session](const TickRecord&, const Match& after) {
+        const VirtualClockWindow& window = after.game().window;
+        if (!window.timerEnabled(GameTimer::T2) ||
+            window.timerInterval(GameTimer::T2) == timer_rules::minimumPeriodMs)
+            return;
+        MatchSnapshot held = after.snapshot();
+        VirtualClockWindow clock;
+        clock.restore(held.clock);
+        clock.setTimerInterval(GameTimer::T2, timer_rules::minimumPeriodMs);
+        clock.setTimerInterval(GameTimer::T3, timer_rules::minimumPeriodMs);
+        held.clock = clock.clock();
+        session.restore(held);
+    });
 }
 
 void fillScreen(QWidget& window) {

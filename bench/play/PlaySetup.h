@@ -5,8 +5,8 @@
 #include <string>
 
 struct GameState;
+class LocalSession;
 class QWidget;
-class TForm1;
 
 namespace play_setup {
 
@@ -20,9 +20,10 @@ void presetComputerPlayers(GameState& state);
 // intervals of T2 and T3 alone at returns and serves, so they stay as set.
 void holdMotionIntervals(GameState& state);
 
-// Sets T2 and T3 to the shortest period a window timer has (10 ms): the ball's timers at their
-// busiest. Held only together with holdMotionIntervals.
-void runMotionAtShortestPeriod(TForm1& form);
+// From the first tick of each new game on, T2 and T3 of the match's clock run at the shortest
+// period a game timer has (10 ms): the ball's timers at their busiest. Held only together with
+// holdMotionIntervals.
+void runMotionAtShortestPeriod(LocalSession& session);
 
 // Asks for the maximised state and, since no window manager may be there to carry it out, gives
 // the window its screen's whole geometry too.

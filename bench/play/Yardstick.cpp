@@ -91,7 +91,10 @@ int runYardstick(const char* program, bool maximised, bool computerPlayers) {
                 timer->setEnabled(true);
             std::printf("ready yardstick %s\n", play_setup::describeWindow(window, *field).c_str());
             std::fflush(stdout);
-            new PaintTally(&window);
+            auto* paints = new PaintTally(&window);
+            auto* report = new QTimer(&window);
+            QObject::connect(report, &QTimer::timeout, paints, &PaintTally::printLine);
+            report->start(1000);
         });
     });
     return QApplication::exec();
