@@ -24,7 +24,7 @@ bool roundTrips(const Value& value, Add add, Read read) {
 
 bool RecordingWriter::beginMatch(MatchPlace place, const MatchConfig& config) {
     endMatch();
-    const bool fits = roundTrips(
+    const bool readable = roundTrips(
         std::pair{place, config},
         [](CanonicalBytes& out, const auto& start) {
             addMatchStart(out, start.first, start.second);
@@ -32,7 +32,7 @@ bool RecordingWriter::beginMatch(MatchPlace place, const MatchConfig& config) {
         [](RecordingInput& in, auto& start) {
             return readMatchStart(in, start.first, start.second);
         });
-    if (!fits || matchesWritten_ == maxRecordedMatches)
+    if (!readable || matchesWritten_ == maxRecordedMatches)
         return false;
     open_ = true;
     place_ = place;
@@ -98,8 +98,7 @@ bool RecordingWriter::fits(std::size_t bytes) const {
 }
 
 bool RecordingWriter::startWriting(std::size_t firstBlockBytes) {
-    if (matchesWritten_ == maxRecordedMatches ||
-        !fits((headerWritten_ ? 0 : fileHeaderBytes) + matchBlockBytes + firstBlockBytes))
+    if (!fits((headerWritten_ ? 0 : fileHeaderBytes) + matchBlockBytes + firstBlockBytes))
         return false;
     if (!headerWritten_)
         addFileHeader(pending_);

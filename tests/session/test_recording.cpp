@@ -331,7 +331,7 @@ private slots:
         QVERIFY(writer.beginMatch(MatchPlace::Host, MatchConfig{}));
         QVERIFY(writer.append(upHeld(), 7));
         if (desync)
-            writer.desync(foundHere(1));
+            writer.desync({.tick = 1, .foundHere = true, .localHash = 1, .remoteHash = 2});
         else
             QVERIFY(!writer.append(record, 8));
         QVERIFY(!writer.matchOpen());
