@@ -25,6 +25,17 @@ long statusKiB(pid_t pid, std::string_view field) {
     return statusCount("/proc/" + std::to_string(pid) + "/status", field);
 }
 
+// The fields of /proc/<pid>/stat after the command name, from the state (field 3) on; empty if it
+// cannot be read.
+std::string statFields(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The command name may hold spaces and parentheses: the fields start after the last ')'.
+    const auto nameEnd = text.rfind(')');
+    return nameEnd == std::string::npos ? std::string() : text.substr(nameEnd + 1);
+}
+
 } // namespace
 
 long peakResidentKiB(pid_t pid) {
@@ -35,16 +46,18 @@ long residentKiB(pid_t pid) {
     return statusKiB(pid, "VmRSS:");
 }
 
+bool running(pid_t pid) {
+    std::istringstream fields(statFields(pid));
+    std::string state;
+    return fields >> state && state != "Z" && state != "X";
+}
+
 double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    // The command name may hold spaces and parentheses: the fields start after the last ')'.
-    const auto nameEnd = text.rfind(')');
-    if (nameEnd == std::string::npos)
+    const std::string text = statFields(pid);
+    if (text.empty())
         return -1;
-    std::istringstream fields(text.substr(nameEnd + 1));
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    std::istringstream fields(text);
+    // utime and stime are fields 14 and 15.
     std::string skipped;
     for (int field = 3; field < 14; ++field)
         fields >> skipped;

@@ -12,6 +12,10 @@ long peakResidentKiB(pid_t pid);
 // VmRSS from /proc/<pid>/status, in KiB; -1 if it cannot be read.
 long residentKiB(pid_t pid);
 
+// Whether the process is there and has not ended (a process that ended but was not yet waited for
+// still has its /proc entry, and uses no CPU).
+bool running(pid_t pid);
+
 // utime + stime from /proc/<pid>/stat (all threads), in seconds; -1 if it cannot be read.
 double cpuSeconds(pid_t pid);
 
