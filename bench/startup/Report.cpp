@@ -17,6 +17,7 @@ using report_lines::verdict;
 
 constexpr double startupRatioTarget = 1.2;
 constexpr double peakMemoryTargetMB = 40;
+constexpr double peakMemoryRatioTarget = 1.1;
 constexpr double idleCpuTargetPercent = 0.5;
 constexpr double awaitingKeyCpuTargetPercent = 5;
 
@@ -92,6 +93,9 @@ void printReport(const ProgramFigures& game, const ProgramFigures& bare,
     const double ratio = median(game.startupMs) / median(bare.startupMs);
     verdict("start-up median, game / bare", ratio, "<=", startupRatioTarget,
             ratio <= startupRatioTarget);
+    const double peakRatio = median(game.peakAtPaintMiB) / median(bare.peakAtPaintMiB);
+    verdict("VmHWM at first paint, median, game / bare", peakRatio, "<=", peakMemoryRatioTarget,
+            peakRatio <= peakMemoryRatioTarget);
     const std::vector<double>& peaks =
         game.peakAfterIdleMiB.empty() ? game.peakAtPaintMiB : game.peakAfterIdleMiB;
     const double peakMB = largest(peaks) * 1.048576;
