@@ -1,7 +1,34 @@
 #include "PaddleSpeedEdit.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+
+namespace {
+
+// The white space a number may have around it: ASCII's, as the C library's isspace in the C
+// locale.
+bool isSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+bool PaddleSpeedEdit::takes(QStringView text) {
+    const auto skip = [&](qsizetype at, auto is, qsizetype most) {
+        const qsizetype end = std::min(text.size(), at + most);
+        while (at < end && is(text[at]))
+            ++at;
+        return at;
+    };
+    qsizetype at = skip(0, isSpace, text.size());
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    at = skip(at, isDigit, maxDigits);
+    return skip(at, isSpace, text.size()) == text.size();
+}
 
 std::uint8_t PaddleSpeedEdit::speedFromText(const QString& text) {
     // The field takes up to ten digits, which a 64-bit number always holds.
@@ -21,6 +48,5 @@ PaddleSpeedEdit::PaddleSpeedEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 QValidator::State PaddleSpeedEdit::validate(QString& input, int&) const {
-    static const QRegularExpression signedNumber(QStringLiteral("^\\s*[-+]?[0-9]{0,10}\\s*$"));
-    return signedNumber.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+    return takes(input) ? QValidator::Acceptable : QValidator::Invalid;
 }

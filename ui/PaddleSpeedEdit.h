@@ -9,6 +9,12 @@ class PaddleSpeedEdit : public QSpinBox {
 public:
     static constexpr int lowest = 1;
     static constexpr int highest = 255;
+    static constexpr int maxDigits = 10;
+
+    // Any signed number of up to maxDigits ASCII digits, with white space around it, or a part of
+    // one (a lone sign, nothing at all); nothing else. No regular expression: it would load PCRE's
+    // pages at start-up for one field.
+    static bool takes(QStringView text);
 
     static std::uint8_t speedFromText(const QString& text);
 

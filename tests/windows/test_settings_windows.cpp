@@ -266,6 +266,33 @@ private slots:
         QTEST(static_cast<int>(f.state.PaddleSpeed), "applied");
     }
 
+    // What the field lets stand as typed: a signed number of ASCII digits with white space
+    // around it, or any part of one; the field does not mend a text it refuses.
+    void paddleSpeedFieldTakes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("white space alone") << " \t" << true;
+        QTest::newRow("ten digits, signed, in white space") << "\t -0123456789 \n\r" << true;
+        QTest::newRow("vertical tab and form feed") << "\v1\f" << true;
+        QTest::newRow("eleven digits") << "12345678901" << false;
+        QTest::newRow("eleven digits after a sign") << "+12345678901" << false;
+        QTest::newRow("two signs") << "+-1" << false;
+        QTest::newRow("a sign after a digit") << "1-" << false;
+        QTest::newRow("a space after the sign") << "- 1" << false;
+        QTest::newRow("a space between digits") << "1 2" << false;
+        QTest::newRow("a letter after white space") << "1 x" << false;
+        QTest::newRow("no-break space") << QStringLiteral("1\u00a0") << false;
+        QTest::newRow("ideographic space") << QStringLiteral("\u30001") << false;
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0664") << false;
+        QTest::newRow("fullwidth digit") << QStringLiteral("\uff11") << false;
+        QTest::newRow("a decimal point") << "1.5" << false;
+    }
+    void paddleSpeedFieldTakes() {
+        QFETCH(QString, text);
+        QTEST(PaddleSpeedEdit::takes(text), "taken");
+    }
+
     void lettersCannotBeTyped() {
         GameFixture f;
         f.form1.N8Click();
