@@ -1,7 +1,7 @@
 #include "NetworkMatch.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
+#include "Ipv4Address.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -44,17 +44,15 @@ bool NetworkMatch::host(std::uint16_t port) {
 
 void NetworkMatch::join(const QString& host, std::uint16_t port) {
     setState(State::Connecting);
-    if (const QHostAddress address(host); address.protocol() == QAbstractSocket::IPv4Protocol) {
-        joinAt(address.toIPv4Address(), port);
+    if (const std::optional<std::uint32_t> address = parseIpv4(host)) {
+        joinAt(*address, port);
         return;
     }
-    QHostInfo::lookupHost(host, this, [this, port](const QHostInfo& found) {
-        for (const QHostAddress& address : found.addresses())
-            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-                joinAt(address.toIPv4Address(), port);
-                return;
-            }
-        setState(State::NotFound);
+    lookup_.lookUp(host, [this, port](std::optional<std::uint32_t> found) {
+        if (found)
+            joinAt(*found, port);
+        else
+            setState(State::NotFound);
     });
 }
 

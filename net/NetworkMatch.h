@@ -8,6 +8,7 @@
 
 #include "DesyncLog.h"
 #include "EnetConnection.h"
+#include "HostLookup.h"
 #include "Pacer.h"
 #include "PeerMessages.h"
 #include "RecordingFile.h"
@@ -166,5 +167,6 @@ private:
     std::uint64_t dropped_ = 0;
     std::uint64_t refusedGreetings_ = 0;
     DesyncLog desyncLog_;
+    HostLookup lookup_{this};
     Pacer pacer_;
 };

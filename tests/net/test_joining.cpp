@@ -87,6 +87,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(guest.match.state(), State::NoAnswer, timeout);
     }
 
+    // A host given by name is looked up first; a name with no IPv4 address is not found.
+    void aHostByName_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<State>("told");
+        QTest::newRow("in /etc/hosts") << "localhost" << State::Busy;
+        QTest::newRow("a shortened address") << "127.1" << State::Busy;
+        QTest::newRow("IPv6 only") << "::1" << State::NotFound;
+        QTest::newRow("no name") << "" << State::NotFound;
+    }
+    void aHostByName() {
+        QFETCH(QString, host);
+        QFETCH(State, told);
+        BareHost bare(Does::SayBusy);
+        Machine guest(PeerRole::Guest, "");
+        std::vector<State> states;
+        connect(&guest.match, &NetworkMatch::stateChanged, this,
+                [&] { states.push_back(guest.match.state()); });
+        guest.match.join(host, bare.port());
+        QTRY_VERIFY_WITH_TIMEOUT(guest.match.state() != State::Connecting, deadline + 1000);
+        QCOMPARE(states, std::vector<State>{told});
+    }
+
     // The guest's greeting returns the host's number; leaving, it says goodbye.
     void theGuestAnswersAndSaysGoodbye() {
         BareHost bare(Does::GreetWell);
