@@ -98,8 +98,10 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
                     int seconds) {
     ProbeProcess probe(figures.probe, figures.arguments, context.display, context.stderrFd);
     figures.window = probe.waitForReady();
-    const PaintTotals before = readLinesUntil(
-        probe, bench_clock::monotonicNs() + settleSeconds * 1'000 * nsPerMs, {}, nullptr);
+    // The probe counts paints from its "ready" on.
+    const long long readyNs = bench_clock::monotonicNs();
+    const PaintTotals before =
+        readLinesUntil(probe, readyNs + settleSeconds * 1'000 * nsPerMs, {0, 0, readyNs}, nullptr);
     const auto threadsFrom = proc_readings::scheduleByThreadName(probe.pid());
     const CpuMark from = markCpu(probe.pid(), context.serverPid);
     const PaintTotals after =
@@ -109,8 +111,8 @@ void measurePlayCpu(PlayCpuFigures& figures, const RunContext& context, int sett
                      static_cast<double>(to.wallNs - from.wallNs) / 1e9);
     const CpuSpan span = cpuSpanBetween(from, to);
     const double paintSeconds = static_cast<double>(after.atNs - before.atNs) / 1e9;
-    figures.paintsPerSecond.push_back((after.events - before.events) / paintSeconds);
-    figures.pixelsPerSecond.push_back((after.pixels - before.pixels) / paintSeconds);
+    figures.paintsPerSecond.push_back(ratio(after.events - before.events, paintSeconds));
+    figures.pixelsPerSecond.push_back(ratio(after.pixels - before.pixels, paintSeconds));
     figures.gamePercent.push_back(span.processPercent);
     figures.scheduledPercent.push_back(span.scheduledPercent);
     figures.serverPercent.push_back(span.serverPercent);
