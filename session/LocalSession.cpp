@@ -25,7 +25,11 @@ LocalSession::LocalSession(Devices devices, PlayTold playTold)
 void LocalSession::startAfresh() {
     start_ = startOf(devices_);
     match_ = std::make_unique<Match>(start_);
-    confirmed_ = confirmedViewOf(0, match_->state(), match_->game().window.clock());
+    confirmNewest();
+}
+
+void LocalSession::confirmNewest() {
+    confirmed_ = confirmedViewOf(match_->tick(), match_->state(), match_->game().window.clock());
 }
 
 bool LocalSession::running() const {
@@ -60,7 +64,7 @@ std::uint32_t LocalSession::runTick() {
     right_.addControls(tick.inputs.right, devices_.settings, keyboard);
     match_->finishTick(tick.inputs);
 
-    confirmed_ = confirmedViewOf(match_->tick(), match_->state(), window.clock());
+    confirmNewest();
     if (observer_)
         observer_(tick, *match_);
     return controlTickMs * 1000;
@@ -68,7 +72,7 @@ std::uint32_t LocalSession::runTick() {
 
 void LocalSession::restore(const MatchSnapshot& snapshot) {
     match_->restore(snapshot);
-    confirmed_ = confirmedViewOf(match_->tick(), match_->state(), match_->game().window.clock());
+    confirmNewest();
 }
 
 void LocalSession::give(MatchCommand command) {

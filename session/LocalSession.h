@@ -61,6 +61,8 @@ public:
 
 private:
     bool running() const;
+    // Every tick of a game on one machine is confirmed as it runs.
+    void confirmNewest();
 
     Devices devices_;
     PlayTold playTold_;
