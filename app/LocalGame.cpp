@@ -60,6 +60,11 @@ void LocalGame::showInWindow() {
 
 void LocalGame::endNow() {
     shown_ = false;
+    // The commands still waiting go first, each at its tick: a New among them must not leave the
+    // game running unseen.
+    for (std::size_t i = 0; i <= LocalInput::maxQueuedCommands + 1 && session_.commandWaiting();
+         ++i)
+        session_.runTick();
     if (session_.confirmed().gameStopped)
         return;
     session_.give(MatchCommand::End);

@@ -99,6 +99,17 @@ class NetworkWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A match over a network ends the game on this machine as it takes the window, also one whose
+    // New waits for its tick: nothing runs on unseen, reading keys.
+    void theLocalGameEndsAsAMatchBegins() {
+        GameFixture f;
+        f.form1.N2Click();
+        QVERIFY(f.session().commandWaiting());
+        f.windows.local.endNow();
+        QVERIFY(f.session().confirmed().gameStopped);
+        QVERIFY(!f.session().wantsTicks());
+    }
+
     void twoWindowsPlayOneMatch() {
         Machine host(hostOptions());
         host.form1.show();
